@@ -1,0 +1,14 @@
+#include <QApplication>
+
+#include "app/shell/program.h"
+#include "platform/clock.h"
+#include "platform/shell/paths.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    platform::SystemClock clock;
+    app::Program program({platform::programFolder(), platform::settingsFolder(),
+                          QApplication::arguments(), &clock, {}});
+    if (!program.startUp()) return program.exitCode();
+    return application.exec();
+}

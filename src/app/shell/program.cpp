@@ -1,0 +1,102 @@
+#include "app/shell/program.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include "app/band.h"
+#include "app/greetings.h"
+#include "app/shell/status_line.h"
+#include "database/data_file.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/shell/prompts.h"
+#include "platform/shell/text.h"
+#include "ui/shell/main_window.h"
+
+namespace app {
+
+using platform::prompts;
+
+Program::Program(Environment environment)
+    : m_env(std::move(environment)), m_instanceLock(m_env.settingsFolder + "tavro.lock") {
+    if (!m_env.endProgram) m_env.endProgram = [](int code) { QCoreApplication::exit(code); };
+}
+
+Program::~Program() = default;
+
+bool Program::startUp() {
+    // A second launch ends silently; the lock dies with a crashed first one.
+    m_instanceLock.setStaleLockTime(0);
+    if (!m_instanceLock.tryLock(0)) {
+        m_ended = true;
+        return false;
+    }
+    m_env.programFolder = QString::fromStdString(
+        platform::withTrailingSeparator(m_env.programFolder.toStdString()));
+    m_helpFile = m_env.programFolder + "TAVRO.HLP";
+    greetBirthdays();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+
+    m_window = std::make_unique<ui::MainWindow>();
+    connect(m_window.get(), &ui::MainWindow::closeRequested, this, &Program::saveSettingsAndEnd);
+    m_statusLine = new StatusLine(m_window->status(), m_window->timer2(),
+                                  platform::fromCp1252(band::noticeLine), this);
+
+    if (!loadDatabase()) return false;
+    m_window->setCatalogue(m_catalogue);
+    m_window->show();
+    m_window->repaint();
+
+    // From here on a failing step is skipped: nothing below can stop the start-up.
+    showStatus(m_statusLine->noticeLine(), 0);
+    QApplication::restoreOverrideCursor();
+    playStartupSound();
+    return true;
+}
+
+void Program::greetBirthdays() {
+    for (const std::string& greeting : birthdayGreetings(m_env.clock->today()))
+        prompts().message(nullptr, platform::fromCp1252(greeting), platform::Icon::Information);
+}
+
+bool Program::loadDatabase() {
+    database::LoadOutcome outcome = database::loadDataFile(m_env.programFolder.toStdString());
+    if (outcome.ok()) {
+        m_catalogue = std::move(outcome.catalogue);
+        return true;
+    }
+    QApplication::restoreOverrideCursor();
+    prompts().message(nullptr,
+                      "An error occured while loading Tavro:\r\n\r\n" +
+                          platform::fromCp1252(outcome.error),
+                      platform::Icon::Exclamation);
+    // The data path has already removed the temporary file; this end writes no settings.
+    end(1);
+    return false;
+}
+
+void Program::playStartupSound() {
+    const QString wav = m_env.programFolder + "tavro.wav";
+    if (!QFileInfo::exists(wav)) return;
+    m_sound = new QSoundEffect(this);
+    m_sound->setSource(QUrl::fromLocalFile(wav));
+    m_sound->play();
+}
+
+void Program::showStatus(const QString& text, int seconds) { m_statusLine->showStatus(text, seconds); }
+
+void Program::saveSettingsAndEnd() {
+    if (m_ended) return;
+    end(0);
+}
+
+void Program::end(int exitCode) {
+    m_ended = true;
+    m_exitCode = exitCode;
+    if (m_window) m_window->hide();
+    m_env.endProgram(exitCode);
+}
+
+}  // namespace app

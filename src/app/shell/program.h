@@ -1,0 +1,69 @@
+#pragma once
+// The program's life: the start-up sequence from an empty screen to a usable main
+// window, and the one orderly end through saveSettingsAndEnd().
+
+#include <QLockFile>
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "database/catalogue.h"
+
+class QSoundEffect;
+
+namespace platform {
+class Clock;
+}
+namespace ui {
+class MainWindow;
+}
+
+namespace app {
+
+class StatusLine;
+
+struct Environment {
+    QString programFolder;   // ends in "/"
+    QString settingsFolder;  // ends in "/"
+    QStringList arguments;   // the command line, program name first
+    platform::Clock* clock = nullptr;
+    // How the program ends; the real one leaves the event loop.
+    std::function<void(int exitCode)> endProgram;
+};
+
+class Program : public QObject {
+    Q_OBJECT
+public:
+    explicit Program(Environment environment);
+    ~Program() override;
+
+    // False when the program is to end now: another instance runs, or loading failed.
+    bool startUp();
+    void saveSettingsAndEnd();
+    void showStatus(const QString& text, int seconds);
+
+    ui::MainWindow* mainWindow() { return m_window.get(); }
+    const database::Catalogue& catalogue() const { return m_catalogue; }
+    const QString& helpFile() const { return m_helpFile; }
+    bool hasEnded() const { return m_ended; }
+    int exitCode() const { return m_exitCode; }
+
+private:
+    bool loadDatabase();
+    void greetBirthdays();
+    void playStartupSound();
+    void end(int exitCode);
+
+    Environment m_env;
+    QLockFile m_instanceLock;
+    QString m_helpFile;
+    database::Catalogue m_catalogue;
+    std::unique_ptr<ui::MainWindow> m_window;
+    StatusLine* m_statusLine = nullptr;
+    QSoundEffect* m_sound = nullptr;
+    bool m_ended = false;
+    int m_exitCode = 0;
+};
+
+}  // namespace app

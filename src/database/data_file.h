@@ -1,0 +1,18 @@
+#pragma once
+// The start-up path from the shipped data file to a loaded Catalogue: the existence
+// check, the expansion into the temporary file, the reading and the removal of it.
+
+#include <string>
+
+#include "database/loader.h"
+
+namespace database {
+
+inline constexpr const char* kDataFileName = "TAVRO.DAT";
+inline constexpr const char* kTempFileName = "Tavro.Tmp";
+
+// programFolder ends with a separator. The temporary file is gone afterwards, on the
+// error path too.
+LoadOutcome loadDataFile(const std::string& programFolder);
+
+}  // namespace database

@@ -1,0 +1,14 @@
+#pragma once
+// Where the program's files are: its own folder for what ships with it, and a per-user
+// configuration folder (standing in for the Windows directory) for the settings file.
+
+#include <QString>
+
+namespace platform {
+
+// The executable's folder, ending in exactly one "/".
+QString programFolder();
+// $XDG_CONFIG_HOME/tavro/ (default ~/.config/tavro/), ending in "/"; created when missing.
+QString settingsFolder();
+
+}  // namespace platform
