@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "database/expansion.h"
 #include "platform/files.h"
@@ -20,12 +19,9 @@ LoadOutcome failed(std::string why) {
 
 LoadOutcome expandAndRead(const std::filesystem::path& source, const std::filesystem::path& temp) {
     if (std::string error = expandFile(source, temp); !error.empty()) return failed(error);
-    std::ifstream in(temp, std::ios::binary);
-    if (!in) return failed("The temporary file " + temp.string() + " cannot be opened.");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return failed("The temporary file " + temp.string() + " cannot be read.");
-    return loadCatalogue(text.str());
+    std::string text;
+    if (!readWholeFile(temp, text)) return failed("The temporary file " + temp.string() + " cannot be read.");
+    return loadCatalogue(text);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <mspack.h>
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <system_error>
@@ -10,55 +12,127 @@ namespace database {
 
 namespace {
 
-bool hasSzddSignature(const std::filesystem::path& file) {
-    static constexpr unsigned char kSignature[8] = {0x53, 0x5A, 0x44, 0x44, 0x88, 0xF0, 0x27, 0x33};
-    std::ifstream in(file, std::ios::binary);
-    unsigned char head[8] = {};
-    in.read(reinterpret_cast<char*>(head), sizeof head);
-    return in.gcount() == sizeof head && std::equal(head, head + 8, kSignature);
+constexpr unsigned char kSzddSignature[8] = {0x53, 0x5A, 0x44, 0x44, 0x88, 0xF0, 0x27, 0x33};
+
+// libmspack writes its output a byte at a time, so it works in memory here and the
+// temporary file is written in one piece.
+struct MemoryFile {
+    const std::string* input = nullptr;  // read side
+    std::string* output = nullptr;       // write side: sized to the promised length
+    std::size_t pos = 0;
+    bool overflow = false;
+};
+
+mspack_file* memOpen(mspack_system*, const char* name, int) {
+    // The "name" is the MemoryFile itself, as libmspack hands it on untouched.
+    return reinterpret_cast<mspack_file*>(const_cast<char*>(name));
 }
+void memClose(mspack_file*) {}
+int memRead(mspack_file* f, void* buffer, int bytes) {
+    auto* m = reinterpret_cast<MemoryFile*>(f);
+    if (!m->input || bytes < 0) return -1;
+    std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(bytes), m->input->size() - m->pos);
+    std::memcpy(buffer, m->input->data() + m->pos, n);
+    m->pos += n;
+    return static_cast<int>(n);
+}
+int memWrite(mspack_file* f, void* buffer, int bytes) {
+    auto* m = reinterpret_cast<MemoryFile*>(f);
+    if (!m->output || bytes < 0) return -1;
+    const auto n = static_cast<std::size_t>(bytes);
+    if (n > m->output->size() - m->pos) {
+        m->overflow = true;
+        return -1;
+    }
+    if (n == 1)
+        (*m->output)[m->pos] = *static_cast<char*>(buffer);
+    else
+        std::memcpy(m->output->data() + m->pos, buffer, n);
+    m->pos += n;
+    return bytes;
+}
+int memSeek(mspack_file* f, off_t offset, int mode) {
+    auto* m = reinterpret_cast<MemoryFile*>(f);
+    const off_t size = m->input ? static_cast<off_t>(m->input->size()) : 0;
+    off_t base = mode == MSPACK_SYS_SEEK_START ? 0 : mode == MSPACK_SYS_SEEK_CUR ? static_cast<off_t>(m->pos) : size;
+    off_t target = base + offset;
+    if (target < 0 || target > size) return -1;
+    m->pos = static_cast<std::size_t>(target);
+    return 0;
+}
+off_t memTell(mspack_file* f) { return static_cast<off_t>(reinterpret_cast<MemoryFile*>(f)->pos); }
+void memMessage(mspack_file*, const char*, ...) {}
+void* memAlloc(mspack_system*, size_t bytes) { return std::malloc(bytes); }
+void memFree(void* p) { std::free(p); }
+void memCopy(void* src, void* dest, size_t bytes) { std::memmove(dest, src, bytes); }
+
+mspack_system g_memorySystem = {memOpen, memClose, memRead,  memWrite, memSeek, memTell,
+                                memMessage, memAlloc, memFree, memCopy, nullptr};
 
 struct DecompressorDeleter {
     void operator()(msszdd_decompressor* d) const { mspack_destroy_szdd_decompressor(d); }
 };
 
-std::string damaged(const std::filesystem::path& source, const std::string& why) {
-    return "The data file " + source.string() + " is damaged: " + why + ".";
-}
-
-std::string expandSzdd(const std::filesystem::path& source, const std::filesystem::path& destination) {
-    std::unique_ptr<msszdd_decompressor, DecompressorDeleter> szdd(
-        mspack_create_szdd_decompressor(nullptr));
-    if (!szdd) return "The data file could not be expanded: out of memory.";
-    std::string in = source.string();
-    std::string out = destination.string();
-    msszddd_header* header = szdd->open(szdd.get(), in.c_str());
-    if (!header) return damaged(source, "its compressed header cannot be read");
-    const auto expected = static_cast<std::uintmax_t>(header->length);
-    int error = szdd->extract(szdd.get(), header, out.c_str());
-    szdd->close(szdd.get(), header);
-    if (error == MSPACK_ERR_OPEN)
-        return "The temporary file " + out + " cannot be created (is the folder writable?).";
-    if (error == MSPACK_ERR_WRITE) return "Writing the temporary file " + out + " failed (is the disk full?).";
-    if (error != MSPACK_ERR_OK) return damaged(source, "its compressed data cannot be expanded");
-    // The decompressor stops quietly at a truncated stream, so the size is the real check.
-    std::error_code ec;
-    auto actual = std::filesystem::file_size(destination, ec);
-    if (ec || actual != expected)
-        return damaged(source, "it should expand to " + std::to_string(expected) + " bytes but gave " +
-                                   (ec ? std::string("none") : std::to_string(actual)));
-    return {};
-}
+std::string damaged(const std::string& why) { return "the file is damaged: " + why; }
 
 }  // namespace
 
+bool readWholeFile(const std::filesystem::path& file, std::string& bytes) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    bytes.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(bytes.data(), size);
+    return in.gcount() == size;
+}
+
+bool isCompressed(const std::string& bytes) {
+    return bytes.size() >= sizeof kSzddSignature &&
+           std::memcmp(bytes.data(), kSzddSignature, sizeof kSzddSignature) == 0;
+}
+
+Expanded expand(const std::string& bytes) {
+    if (!isCompressed(bytes)) return {bytes, {}};
+    std::unique_ptr<msszdd_decompressor, DecompressorDeleter> szdd(
+        mspack_create_szdd_decompressor(&g_memorySystem));
+    if (!szdd) return {{}, "out of memory"};
+    MemoryFile in{&bytes, nullptr, 0};
+    msszddd_header* header = szdd->open(szdd.get(), reinterpret_cast<const char*>(&in));
+    if (!header) return {{}, damaged("its compressed header cannot be read")};
+    const auto expected = static_cast<std::size_t>(header->length);
+    // LZSS expands at most 8 bytes per input byte (a flag byte, then 8 references of 18
+    // bytes from 2): a header that promises more is lying.
+    if (expected > bytes.size() * 72) {
+        szdd->close(szdd.get(), header);
+        return {{}, damaged("its header promises more than its data can hold")};
+    }
+    Expanded result;
+    result.text.resize(expected);
+    MemoryFile out{nullptr, &result.text, 0};
+    int error = szdd->extract(szdd.get(), header, reinterpret_cast<const char*>(&out));
+    szdd->close(szdd.get(), header);
+    if (out.overflow || (error != MSPACK_ERR_OK && error != MSPACK_ERR_WRITE) || out.pos != expected) {
+        // The decompressor stops quietly at a truncated stream, so the size is the real check.
+        return {{}, damaged("it should expand to " + std::to_string(expected) + " bytes but " +
+                            (out.overflow ? std::string("gave more") : "gave " + std::to_string(out.pos)))};
+    }
+    if (error != MSPACK_ERR_OK) return {{}, damaged("its compressed data cannot be expanded")};
+    return result;
+}
+
 std::string expandFile(const std::filesystem::path& source, const std::filesystem::path& destination) {
+    std::string bytes;
+    if (!readWholeFile(source, bytes)) return "The data file " + source.string() + " cannot be read.";
+    Expanded expanded = expand(bytes);
+    if (!expanded.error.empty()) return "The data file " + source.string() + " cannot be used: " + expanded.error + ".";
     std::error_code ec;
     std::filesystem::remove(destination, ec);
-    if (hasSzddSignature(source)) return expandSzdd(source, destination);
-    std::filesystem::copy_file(source, destination, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) return "The data file " + source.string() + " cannot be copied to " + destination.string() +
-                   ": " + ec.message() + ".";
+    std::ofstream out(destination, std::ios::binary | std::ios::trunc);
+    out.write(expanded.text.data(), static_cast<std::streamsize>(expanded.text.size()));
+    out.close();
+    if (!out) return "The temporary file " + destination.string() + " cannot be written (is the folder writable and the disk not full?).";
     return {};
 }
 

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include "app/band.h"
+
+#include "support/program_fixture.h"
+
+using testing_support::ProgramFixture;
+
+namespace {
+
+bool anyTemporaryFile(const QString& folder) {
+    return !QDir(folder).entryList({"*.tmp", "*.TMP", "*.Tmp"}).isEmpty();
+}
+
+}  // namespace
+
+class StartUp : public ProgramFixture {};
+
+TEST_F(StartUp, LoadsTheShippedDataShowsTheWindowAndLeavesNoTemporaryFile) {
+    shipFiles();
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_FALSE(program->catalogue().lists[0].empty());
+    EXPECT_FALSE(anyTemporaryFile(programFolder));
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(endedWith, -1);
+}
+
+TEST_F(StartUp, AMissingDataFileEndsWithTheLoadErrorAndWritesNoSettings) {
+    EXPECT_FALSE(start());
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    const auto& box = prompts.shown[0];
+    EXPECT_TRUE(box.text.startsWith("An error occured while loading Tavro:\r\n\r\nNo such file or directory"))
+        << box.text.toStdString();
+    EXPECT_EQ(box.icon, platform::Icon::Exclamation);
+    EXPECT_EQ(box.title, "Tavro");
+    EXPECT_NE(endedWith, 0);
+    EXPECT_NE(endedWith, -1);
+    EXPECT_FALSE(anyTemporaryFile(programFolder));
+    EXPECT_FALSE(QFile::exists(settingsFolder + "TAVRO.INI"));
+}
+
+TEST_F(StartUp, ADamagedDataTextNamesTheLineAndRemovesTheTemporaryFile) {
+    writeDataText("*\r\n*\r\n000|Tavro\r\nabcBroken\r\n*\r\n*\r\n*\r\n");
+    EXPECT_FALSE(start());
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.shown[0].text.contains("Line 4")) << prompts.shown[0].text.toStdString();
+    EXPECT_FALSE(anyTemporaryFile(programFolder));
+}
+
+TEST_F(StartUp, ASecondInstanceEndsSilently) {
+    shipFiles();
+    ASSERT_TRUE(start());
+    app::Program second({programFolder, settingsFolder, {"tavro", "/F"}, &clock, [](int) {}});
+    EXPECT_FALSE(second.startUp());
+    EXPECT_TRUE(second.hasEnded());
+    EXPECT_EQ(second.mainWindow(), nullptr);
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(StartUp, BirthdayGreetingsComeFirstWithTheInformationIcon) {
+    shipFiles();
+    const auto& pell = band::members[3];
+    clock.date = {2000, std::stoi(std::string(pell.birthday.substr(3, 2))),
+                  std::stoi(std::string(pell.birthday.substr(0, 2)))};
+    ASSERT_TRUE(start());
+    ASSERT_FALSE(prompts.shown.empty());
+    EXPECT_EQ(prompts.shown[0].text, "Happy Birthday, PELL DANVOY! " + QString::number(2000 - pell.birthYear) + " today!");
+    EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Information);
+    EXPECT_EQ(prompts.shown[0].title, "Tavro");
+}
+
+TEST_F(StartUp, ClosingTheWindowEndsInOrderOnce) {
+    shipFiles();
+    ASSERT_TRUE(start());
+    window().close();
+    EXPECT_EQ(endedWith, 0);
+    EXPECT_TRUE(program->hasEnded());
+    EXPECT_FALSE(window().isVisible());
+}
+
+TEST_F(StartUp, TheStatusLineRestsOnTheNoticeLineAndFallsBackAfterATimedMessage) {
+    shipFiles();
+    ASSERT_TRUE(start());
+    const QString notice = window().status().text();
+    EXPECT_FALSE(notice.isEmpty());
+    program->showStatus("Saved.", 3);
+    EXPECT_EQ(window().status().text(), "Saved.");
+    EXPECT_TRUE(window().timer2().isActive());
+    EXPECT_EQ(window().timer2().interval(), 3000);
+    window().timer2().setInterval(5);  // the same fall-back, sooner
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window().status().text() == notice; }));
+    EXPECT_FALSE(window().timer2().isActive());
+}

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "database/loader.h"
+
+using database::Catalogue;
+using database::loadCatalogue;
+
+namespace {
+
+// Lines joined with CR LF, the last one too, as the data text always ends.
+std::string text(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines) out += line + "\r\n";
+    return out;
+}
+
+// A data text with empty calendars and information list, the given band and solo lists
+// and records.
+std::string catalogueText(const std::vector<std::string>& band, const std::vector<std::string>& solo,
+                          const std::vector<std::string>& records, const std::vector<std::string>& info = {}) {
+    std::vector<std::string> lines{"*", "*"};
+    for (auto* list : {&info, &band, &solo}) {
+        lines.insert(lines.end(), list->begin(), list->end());
+        lines.push_back("*");
+    }
+    lines.insert(lines.end(), records.begin(), records.end());
+    return text(lines);
+}
+
+Catalogue loaded(const std::string& data) {
+    auto outcome = loadCatalogue(data);
+    EXPECT_TRUE(outcome.ok()) << outcome.error;
+    return outcome.catalogue;
+}
+
+}  // namespace
+
+TEST(Loader, CalendarListsKeepTheirLinesInOrder) {
+    auto c = loaded(text({"700412Kessick Arms", "711231New Year show", "*", "*", "*", "*", "*"}));
+    EXPECT_EQ(c.calendar[0], (std::vector<std::string>{"700412Kessick Arms", "711231New Year show"}));
+    EXPECT_TRUE(c.calendar[1].empty());
+}
+
+struct MarkerCase {
+    int list;
+    std::string line;
+    std::string title;
+    int level;
+    int picture;
+};
+
+class LoaderMarker : public ::testing::TestWithParam<MarkerCase> {};
+
+TEST_P(LoaderMarker, GivesLevelPictureTitleAndRecordNumber) {
+    const auto& p = GetParam();
+    std::vector<std::string> lists[3];
+    lists[p.list].push_back(p.line);
+    auto c = loaded(catalogueText(lists[1], lists[2], {}, lists[0]));
+    ASSERT_EQ(c.lists[p.list].size(), 1u);
+    const auto& e = c.lists[p.list][0];
+    EXPECT_EQ(e.text, p.title);
+    EXPECT_EQ(e.level, p.level);
+    EXPECT_EQ(e.picture, p.picture);
+    EXPECT_EQ(e.itemData, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryMarkerInEveryList, LoaderMarker,
+    ::testing::Values(
+        // The information list has no flag column: the fourth character is the marker.
+        MarkerCase{0, "012|Pell Danvoy", "Pell Danvoy", 1, 0}, MarkerCase{0, "012^Gear", "Gear", 2, 0},
+        MarkerCase{0, "012\\Drums", "Drums", 3, 2}, MarkerCase{0, "012Profile", "Profile", 2, 2},
+        MarkerCase{0, "012.Dot", ".Dot", 2, 2},
+        MarkerCase{1, "012.|Wolf Hour", "Wolf Hour", 1, 0}, MarkerCase{1, "012 ^Side A", "Side A", 2, 0},
+        MarkerCase{1, "012.\\Bonus", "Bonus", 3, 2}, MarkerCase{1, "012 Kestrel Moon", "Kestrel Moon", 2, 2},
+        MarkerCase{2, "012 |Corin Halvard", "Corin Halvard", 1, 0},
+        MarkerCase{2, "012x^Northbound", "Northbound", 2, 0},
+        MarkerCase{2, "012.\\Lighthouse Keeper", "Lighthouse Keeper", 3, 2},
+        // An unmarked title that begins with a letter keeps it.
+        MarkerCase{2, "012.Kettle", "Kettle", 2, 2}));
+
+TEST(Loader, FlaggedBandEntriesFormTheGameSongList) {
+    auto c = loaded(catalogueText({"002.|Wolf Hour", "003.Kestrel Moon", "004 Not In Game", "005.\\Bonus",
+                                   "006.^Side B", "007,Comma Is No Flag"},
+                                  {}, {}));
+    ASSERT_EQ(c.lists[4].size(), 4u);
+    // Headings carry no record number; songs are level-2 leaves whatever their marker.
+    EXPECT_EQ(c.lists[4][0].text, "Wolf Hour");
+    EXPECT_EQ(c.lists[4][0].level, 1);
+    EXPECT_EQ(c.lists[4][0].picture, 0);
+    EXPECT_EQ(c.lists[4][0].itemData, 0);
+    EXPECT_EQ(c.lists[4][1].text, "Kestrel Moon");
+    EXPECT_EQ(c.lists[4][1].itemData, 3);
+    EXPECT_EQ(c.lists[4][2].text, "Bonus");
+    EXPECT_EQ(c.lists[4][2].level, 2);
+    EXPECT_EQ(c.lists[4][2].picture, 2);
+    EXPECT_EQ(c.lists[4][3].text, "Side B");
+    EXPECT_EQ(c.lists[4][3].level, 1);
+    EXPECT_EQ(c.lists[1][5].text, "Comma Is No Flag");
+    EXPECT_TRUE(c.soloQuote.empty());
+}
+
+TEST(Loader, FlaggedSoloEntriesFillSoloQuote) {
+    auto c = loaded(catalogueText({}, {"005.|Corin Halvard", "006.^Northbound", "007.\\Lighthouse Keeper",
+                                       "008 \\Not Quoted", "009.Plain Title"},
+                                  {}));
+    ASSERT_EQ(c.soloQuote.size(), 4u);
+    EXPECT_EQ(c.soloQuote[0].text, " Corin Halvard");
+    EXPECT_EQ(c.soloQuote[0].itemData, 5);
+    EXPECT_EQ(c.soloQuote[1].text, " Northbound");
+    EXPECT_EQ(c.soloQuote[2].text, "Lighthouse Keeper");
+    EXPECT_EQ(c.soloQuote[2].itemData, 7);
+    EXPECT_EQ(c.soloQuote[3].text, "Plain Title");
+    EXPECT_TRUE(c.lists[4].empty());
+}
+
+struct RecordCase {
+    const char* name;
+    std::vector<std::string> lines;
+    std::vector<std::string> records;
+    std::string noTextList;
+};
+
+class LoaderRecords : public ::testing::TestWithParam<RecordCase> {};
+
+TEST_P(LoaderRecords, BuildTheRecordTexts) {
+    const auto& p = GetParam();
+    auto c = loaded(catalogueText({}, {}, p.lines));
+    for (std::size_t k = 0; k < p.records.size(); ++k) EXPECT_EQ(c.records[k], p.records[k]) << "record " << k;
+    EXPECT_EQ(c.records[p.records.size()], "");
+    EXPECT_EQ(c.noTextList, p.noTextList);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoaderRecords,
+    ::testing::Values(
+        RecordCase{"OneLine", {"~50`Hello`"}, {"~50`Hello"}, ""},
+        RecordCase{"InnerBackquotesStay", {"&3Word by Orlan`Notes`Lyric one", "Lyric two`"},
+                   {"&3Word by Orlan`Notes`Lyric one\r\nLyric two"}, ""},
+        RecordCase{"OnlyABackquoteEndsIt", {"~10`Text", "`"}, {"~10`Text\r\n"}, ""},
+        RecordCase{"DollarBecomesTabExceptOnTheFirstLine", {"$~1`a", "$b", "c$d", "$e`"},
+                   {"$~1`a\r\n\tb\r\nc$d\r\n\te"}, ""},
+        RecordCase{"EmptyLinesInside", {"&1``one", "", "two`"}, {"&1``one\r\n\r\ntwo"}, ""},
+        RecordCase{"NoTextRecordsAreListedZeroFilled",
+                   {"~1`a`", "#`", "#`", "~1`b`", "~1`c`", "~1`d`", "~1`e`", "#`", "##`", "#", "`"},
+                   {"~1`a", "#", "#", "~1`b", "~1`c", "~1`d", "~1`e", "#", "##", "#\r\n"},
+                   "001 002 007 "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Loader, HoldsSixHundredAndOneRecords) {
+    std::vector<std::string> records(601, "#`");
+    auto c = loaded(catalogueText({}, {}, records));
+    EXPECT_EQ(c.records[600], "#");
+    EXPECT_EQ(c.noTextList.size(), 601u * 4);
+    EXPECT_EQ(c.noTextList.substr(c.noTextList.size() - 4), "600 ");
+}
+
+struct FailureCase {
+    const char* name;
+    std::string text;
+    std::string mustSay;  // part of the description a person reads
+};
+
+class LoaderFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(LoaderFailure, IsReportedWithWhereItWentWrong) {
+    const auto& p = GetParam();
+    auto outcome = loadCatalogue(p.text);
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_NE(outcome.error.find(p.mustSay), std::string::npos) << outcome.error;
+    // Nothing half-loaded is handed back.
+    EXPECT_TRUE(outcome.catalogue.lists[0].empty());
+    EXPECT_TRUE(outcome.catalogue.calendar[0].empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoaderFailure,
+    ::testing::Values(
+        FailureCase{"EmptyText", "", "ends inside the list of live events"},
+        FailureCase{"EndsInCalendar", text({"*", "700101x"}), "ends inside the list of releases"},
+        FailureCase{"EndsInCatalogue", text({"*", "*", "000Info", "*", "001 Song"}), "ends inside the Orlan list"},
+        FailureCase{"NumberNotANumber", text({"*", "*", "000|Tavro", "0x1Oops", "*"}), "Line 4"},
+        FailureCase{"ShortCatalogueLine", text({"*", "*", "*", "12", "*"}), "\"12\""},
+        FailureCase{"EndsInsideRecord", text({"*", "*", "*", "*", "*", "~1`a`", "&1`no end"}),
+                    "inside record 1 (begun at line 7)"},
+        FailureCase{"EmptyLineAfterTheLastRecord", text({"*", "*", "*", "*", "*", "~1`a`", ""}),
+                    "inside record 1"},
+        FailureCase{"TooManyRecords", catalogueText({}, {}, std::vector<std::string>(602, "#`")),
+                    "Line 607 of the data text starts record 601"}),
+    [](const auto& info) { return std::string(info.param.name); });

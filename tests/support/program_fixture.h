@@ -1,0 +1,56 @@
+#pragma once
+// Starts the real program offscreen in a folder of its own: a program folder holding the
+// data file (the shipped one unless a test writes another) and an empty settings folder.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "app/shell/program.h"
+#include "support/fixed_clock.h"
+#include "support/scripted_prompts.h"
+#include "ui/shell/main_window.h"
+
+namespace testing_support {
+
+class ProgramFixture : public ::testing::Test {
+protected:
+    QTemporaryDir root;
+    QString programFolder = root.path() + "/program/";
+    QString settingsFolder = root.path() + "/settings/";
+    ScriptedPrompts prompts;
+    FixedClock clock;
+    std::unique_ptr<app::Program> program;
+    int endedWith = -1;
+
+    ProgramFixture() {
+        QDir().mkpath(programFolder);
+        QDir().mkpath(settingsFolder);
+    }
+
+    // Puts the shipped files beside the program: the built TAVRO.DAT, help and jingle.
+    void shipFiles() {
+        for (const char* name : {"TAVRO.DAT", "TAVRO.HLP", "tavro.wav"}) {
+            QFile::copy(QStringLiteral(TAVRO_BUILD_DIR "/") + name, programFolder + name);
+        }
+    }
+
+    // Writes a plain (not compressed) data text as TAVRO.DAT.
+    void writeDataText(const QByteArray& text) {
+        QFile file(programFolder + "TAVRO.DAT");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    bool start(QStringList arguments = {"tavro", "/F"}) {
+        program = std::make_unique<app::Program>(app::Environment{
+            programFolder, settingsFolder, arguments, &clock, [this](int code) { endedWith = code; }});
+        return program->startUp();
+    }
+
+    ui::MainWindow& window() { return *program->mainWindow(); }
+};
+
+}  // namespace testing_support
