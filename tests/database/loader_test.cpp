@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ struct MarkerCase {
     int level;
     int picture;
 };
+
+std::ostream& operator<<(std::ostream& os, const MarkerCase& c) { return os << c.line; }
 
 class LoaderMarker : public ::testing::TestWithParam<MarkerCase> {};
 
@@ -124,6 +127,8 @@ struct RecordCase {
     std::string noTextList;
 };
 
+std::ostream& operator<<(std::ostream& os, const RecordCase& c) { return os << c.name; }
+
 class LoaderRecords : public ::testing::TestWithParam<RecordCase> {};
 
 TEST_P(LoaderRecords, BuildTheRecordTexts) {
@@ -163,6 +168,8 @@ struct FailureCase {
     std::string text;
     std::string mustSay;  // part of the description a person reads
 };
+
+std::ostream& operator<<(std::ostream& os, const FailureCase& c) { return os << c.name; }
 
 class LoaderFailure : public ::testing::TestWithParam<FailureCase> {};
 
