@@ -5,8 +5,10 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 namespace kit {
 
