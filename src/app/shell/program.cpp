@@ -8,12 +8,19 @@
 #include "app/band.h"
 #include "app/greetings.h"
 #include "app/shell/status_line.h"
+#include "browse/shell/browser.h"
 #include "database/data_file.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/shell/help_viewer.h"
+#include "platform/shell/outline_list.h"
+#include "platform/shell/pictures.h"
 #include "platform/shell/prompts.h"
 #include "platform/shell/text.h"
+#include "ui/shell/controls.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/picture_store.h"
+#include "ui/shell/splash.h"
 
 namespace app {
 
@@ -38,22 +45,64 @@ bool Program::startUp() {
     m_helpFile = m_env.programFolder + "TAVRO.HLP";
     greetBirthdays();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Decoding the pictures is the longest step; the other cores start on it now.
+    platform::preloadPictures();
+
+    m_splash = std::make_unique<ui::Splash>();
+    if (!m_splash->load(m_env.arguments, m_env.programFolder)) {
+        // The user stopped at the display-mode warning: nothing else runs, nothing is saved.
+        QApplication::restoreOverrideCursor();
+        end(0);
+        return false;
+    }
+    m_splash->show();
+    m_splash->repaint();
+
+    m_splash->setProgress("Loading those gorgeous graphics");
+    m_pictures = std::make_unique<ui::PictureStore>();
 
     m_window = std::make_unique<ui::MainWindow>();
+    if (m_env.clock) m_window->setClock(*m_env.clock);
+    m_window->setPictureStore(*m_pictures);
+    m_window->layOut();
     connect(m_window.get(), &ui::MainWindow::closeRequested, this, &Program::saveSettingsAndEnd);
+    connect(m_window->menus().About, &QAction::triggered, this, &Program::showAbout);
+    connect(m_window->menus().Contents, &QAction::triggered, this, &Program::showHelp);
     m_statusLine = new StatusLine(m_window->status(), m_window->timer2(),
                                   platform::fromCp1252(band::noticeLine), this);
 
+    m_splash->setProgress("Decompressing lyrics and things");
     if (!loadDatabase()) return false;
     m_window->setCatalogue(m_catalogue);
+    browse::Browser::attach(*m_window, m_catalogue);
+    m_splash.reset();
     m_window->show();
     m_window->repaint();
 
     // From here on a failing step is skipped: nothing below can stop the start-up.
+    browse::Browser::of(*m_window)->openStartupArticle();
+    m_window->activateWindow();
+    m_window->controls().Outline[0]->setFocus();
+    m_window->controls().Title->show();
     showStatus(m_statusLine->noticeLine(), 0);
     QApplication::restoreOverrideCursor();
     playStartupSound();
     return true;
+}
+
+void Program::showAbout() {
+    ui::Splash about(m_window.get());
+    if (!about.load(m_env.arguments, m_env.programFolder)) {
+        end(0);
+        return;
+    }
+    about.prepareAbout();
+    prompts().runModal(about);
+}
+
+void Program::showHelp() {
+    if (!m_help) m_help = std::make_unique<platform::HelpViewer>();
+    m_help->showContents(m_helpFile);
 }
 
 void Program::greetBirthdays() {

@@ -14,9 +14,12 @@ class QSoundEffect;
 
 namespace platform {
 class Clock;
+class HelpViewer;
 }
 namespace ui {
 class MainWindow;
+class PictureStore;
+class Splash;
 }
 
 namespace app {
@@ -43,7 +46,14 @@ public:
     void saveSettingsAndEnd();
     void showStatus(const QString& text, int seconds);
 
+    // "&About Tavro...": the splash window as a modal About box.
+    void showAbout();
+    // "Contents...": the help file at its contents.
+    void showHelp();
+
     ui::MainWindow* mainWindow() { return m_window.get(); }
+    const ui::PictureStore* pictureStore() const { return m_pictures.get(); }
+    platform::HelpViewer* helpViewer() { return m_help.get(); }
     const database::Catalogue& catalogue() const { return m_catalogue; }
     const QString& helpFile() const { return m_helpFile; }
     bool hasEnded() const { return m_ended; }
@@ -59,7 +69,10 @@ private:
     QLockFile m_instanceLock;
     QString m_helpFile;
     database::Catalogue m_catalogue;
+    std::unique_ptr<ui::Splash> m_splash;
+    std::unique_ptr<ui::PictureStore> m_pictures;
     std::unique_ptr<ui::MainWindow> m_window;
+    std::unique_ptr<platform::HelpViewer> m_help;
     StatusLine* m_statusLine = nullptr;
     QSoundEffect* m_sound = nullptr;
     bool m_ended = false;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace platform {
@@ -22,6 +23,36 @@ QString qtFilter(const QString& filter) {
     }
     return choices.join(";;");
 }
+// Refuses a read-only file in the dialog itself, so the caller never gets one.
+class FileDialog : public QFileDialog {
+public:
+    FileDialog(QWidget* parent, const FileRequest& request)
+        : QFileDialog(parent, request.title, request.folder, qtFilter(request.filter)),
+          m_refuseReadOnly(request.refuseReadOnly) {
+        setOption(QFileDialog::DontUseNativeDialog);
+        setFileMode(QFileDialog::AnyFile);
+        setAcceptMode(QFileDialog::AcceptOpen);
+        selectFile(request.proposedName);
+    }
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (m_refuseReadOnly && !files.isEmpty()) {
+            const QFileInfo info(files.first());
+            if (info.exists() && info.isFile() && !info.isWritable()) {
+                QMessageBox::warning(this, windowTitle(),
+                                     info.fileName() + "\nThis file is set to read-only.\n"
+                                                       "Try again with a different file name.");
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    bool m_refuseReadOnly;
+};
+
 }  // namespace
 
 Prompts& prompts() { return *g_current; }
@@ -53,10 +84,7 @@ Answer QtPrompts::message(QWidget* parent, const QString& text, Icon icon, Butto
 }
 
 std::optional<QString> QtPrompts::chooseFile(QWidget* parent, const FileRequest& request) {
-    QFileDialog dialog(parent, request.title, request.folder, qtFilter(request.filter));
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.selectFile(request.proposedName);
+    FileDialog dialog(parent, request);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
 }

@@ -20,6 +20,7 @@ struct FileRequest {
     QString filter;        // "Text Files (*.txt)|*.txt|All Files (*.*)|*.*" style
     QString proposedName;
     QString folder;        // where the dialog starts
+    bool refuseReadOnly = false;  // a read-only file is refused and the user asked again
 };
 
 class Prompts {

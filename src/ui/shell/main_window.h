@@ -1,8 +1,14 @@
 #pragma once
-// The main window "Tavro". It holds the controls under their own names and turns their
-// events into calls; what the program does with them lives elsewhere.
+// The main window "Tavro". It holds the controls under their own names (main_controls.h)
+// and the menu bar (main_menus.h), lays itself out for start-up, animates the member
+// thumbnails and turns its events into signals; what the program does with them lives
+// elsewhere, in the classes that connect to the controls and menu items.
 
 #include <QMainWindow>
+
+#include "platform/clock.h"
+#include "ui/shell/main_controls.h"
+#include "ui/shell/main_menus.h"
 
 class QLabel;
 class QTimer;
@@ -13,16 +19,36 @@ struct Catalogue;
 
 namespace ui {
 
+class PictureStore;
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
 
-    // The loaded stores; kept by the caller for the life of the window.
+    // The loaded stores, kept by the caller for the life of the window; fills the five
+    // lists and SoloQuote from them.
     void setCatalogue(const database::Catalogue& catalogue);
+    const database::Catalogue* catalogue() const { return m_catalogue; }
+    // The picture store the pages copy from; kept by the caller.
+    void setPictureStore(const PictureStore& store) { m_pictureStore = &store; }
+    const PictureStore* pictureStore() const { return m_pictureStore; }
+    // The random source of the thumbnail animation; kept by the caller.
+    void setClock(platform::Clock& clock) { m_clock = &clock; }
 
-    QLabel& status() { return *m_status; }
+    // Start-up: 640 x 480 pixels, centred, pages, lists and tabs moved onto each other
+    // and the player lists filled.
+    void layOut();
+
+    MainControls& controls() { return m_controls; }
+    MainMenus& menus() { return m_menus; }
+    QLabel& status();
+    QTimer& timer1() { return *m_timer1; }
     QTimer& timer2() { return *m_timer2; }
+    QTimer& gridTimer() { return *m_gridTimer; }
+
+    // One tick of Timer1: one member thumbnail, chosen at random, swaps its two pictures.
+    void onTimer1();
 
 signals:
     // The user closes the window, or chooses an exit command: the program ends in order.
@@ -30,11 +56,21 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void sizeToScreen();
+
+    MainControls m_controls;
+    MainMenus m_menus;
     const database::Catalogue* m_catalogue = nullptr;
-    QLabel* m_status = nullptr;
+    const PictureStore* m_pictureStore = nullptr;
+    platform::SystemClock m_systemClock;
+    platform::Clock* m_clock = &m_systemClock;
+    QTimer* m_timer1 = nullptr;
     QTimer* m_timer2 = nullptr;
+    QTimer* m_gridTimer = nullptr;
+    bool m_laidOut = false;
 };
 
 }  // namespace ui

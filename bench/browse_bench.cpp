@@ -1,0 +1,185 @@
+// Showing every entry of the Information, Orlan and Solo/Misc lists in turn on the real
+// main window (offscreen, shipped data), beside a loop that only puts the same final texts
+// into the same boxes. The difference is what Display costs beyond filling the boxes.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "app/shell/program.h"
+#include "browse/shell/browser.h"
+#include "platform/clock.h"
+#include "platform/shell/outline_list.h"
+#include "platform/shell/prompts.h"
+#include "ui/shell/controls.h"
+#include "ui/shell/main_window.h"
+
+namespace {
+
+// No one answers in a benchmark.
+class Unattended final : public platform::Prompts {
+public:
+    platform::Answer message(QWidget*, const QString&, platform::Icon, platform::Buttons buttons,
+                             const QString&) override {
+        return buttons == platform::Buttons::YesNo ? platform::Answer::Yes : platform::Answer::Ok;
+    }
+    std::optional<QString> chooseFile(QWidget*, const platform::FileRequest&) override {
+        return {};
+    }
+    void runModal(QDialog&) override {}
+    void beep() override {}
+};
+
+// What one Display left on screen: the title and the boxes of the page it showed.
+struct Shown {
+    int page = -1;
+    QString title;
+    std::vector<QString> texts;
+};
+
+// The program, started once for the whole run.
+struct Session {
+    QTemporaryDir root;
+    Unattended prompts;
+    platform::SystemClock clock;
+    std::unique_ptr<app::Program> program;
+    std::vector<std::pair<int, int>> entries;  // (list, index) of lists 0 to 2
+    std::vector<Shown> shown;                  // after each entry's Display, same order
+
+    Session() {
+        QDir().mkpath(root.path() + "/program");
+        QDir().mkpath(root.path() + "/settings");
+        for (const char* name : {"TAVRO.DAT", "TAVRO.HLP"})
+            QFile::copy(QStringLiteral(TAVRO_BUILD_DIR "/") + name,
+                        root.path() + "/program/" + name);
+        platform::installPrompts(&prompts);
+        program = std::make_unique<app::Program>(app::Environment{root.path() + "/program/",
+                                                                  root.path() + "/settings/",
+                                                                  {"tavro", "/F"},
+                                                                  &clock,
+                                                                  [](int) {}});
+        if (!program->startUp()) return;
+        for (int list = 0; list <= 2; ++list)
+            for (int i = 0; i < controls().Outline[list]->model().count(); ++i)
+                entries.emplace_back(list, i);
+        for (auto [list, i] : entries) {
+            displayOne(list, i);
+            shown.push_back(capture());
+        }
+    }
+
+    bool ok() const { return program && program->mainWindow() && !entries.empty(); }
+    ui::MainControls& controls() { return program->mainWindow()->controls(); }
+
+    void displayOne(int list, int index) {
+        controls().Outline[list]->model().setCurrent(index);
+        browse::Browser::of(*program->mainWindow())->display(list);
+    }
+
+    std::vector<QPlainTextEdit*> panes(int page) {
+        ui::MainControls& c = controls();
+        if (page == 0) return {c.InfoText};
+        if (page == 1) return {c.AlbumText};
+        return {c.Credits, c.Comments, c.SongText};
+    }
+    std::vector<QLineEdit*> fields(int page) {
+        ui::MainControls& c = controls();
+        if (page != 1) return {};
+        return {c.UKDate, c.USDate, c.UKChart, c.USChart, c.JapanChart, c.OzChart};
+    }
+    std::vector<QLabel*> labels(int page) {
+        ui::MainControls& c = controls();
+        if (page == 0) return {c.ProBio, c.PhotoName};
+        return {};
+    }
+
+    Shown capture() {
+        Shown s;
+        for (int k = 0; k <= 2; ++k)
+            if (!controls().Pic[static_cast<size_t>(k)]->isHidden()) s.page = k;
+        s.title = controls().Title->text();
+        for (auto* pane : panes(s.page)) s.texts.push_back(pane->toPlainText());
+        for (auto* field : fields(s.page)) s.texts.push_back(field->text());
+        for (auto* label : labels(s.page)) s.texts.push_back(label->text());
+        return s;
+    }
+
+    void setTexts(const Shown& s) {
+        controls().Title->setText(s.title);
+        size_t k = 0;
+        for (auto* pane : panes(s.page)) pane->setPlainText(s.texts[k++]);
+        for (auto* field : fields(s.page)) field->setText(s.texts[k++]);
+        for (auto* label : labels(s.page)) label->setText(s.texts[k++]);
+    }
+};
+
+Session& session() {
+    static int argc = 1;
+    static char name[] = "tavro_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication* application = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    (void)application;
+    static Session s;
+    return s;
+}
+
+double g_plainSeconds = 0;
+int g_plainRuns = 0;
+
+double plainPass() {
+    Session& s = session();
+    const auto started = std::chrono::steady_clock::now();
+    for (const Shown& shown : s.shown) s.setTexts(shown);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+double displayPass() {
+    Session& s = session();
+    const auto started = std::chrono::steady_clock::now();
+    for (auto [list, i] : s.entries) s.displayOne(list, i);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+void BM_SetTheSameTexts(benchmark::State& state) {
+    if (!session().ok()) return state.SkipWithError("the program did not start");
+    g_plainSeconds = 0;
+    g_plainRuns = 0;
+    for (auto _ : state) {
+        const double seconds = plainPass();
+        state.SetIterationTime(seconds);
+        g_plainSeconds += seconds;
+        ++g_plainRuns;
+    }
+    state.counters["entries"] = static_cast<double>(session().entries.size());
+}
+BENCHMARK(BM_SetTheSameTexts)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
+void BM_DisplayEveryEntry(benchmark::State& state) {
+    if (!session().ok()) return state.SkipWithError("the program did not start");
+    if (g_plainRuns == 0) {
+        // Run on its own (a filter): the baseline is measured here, in the same run.
+        for (int i = 0; i < 50; ++i, ++g_plainRuns) g_plainSeconds += plainPass();
+    }
+    double seconds = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        const double pass = displayPass();
+        state.SetIterationTime(pass);
+        seconds += pass;
+        ++runs;
+    }
+    state.counters["entries"] = static_cast<double>(session().entries.size());
+    state.counters["x_plain"] = (seconds / runs) / (g_plainSeconds / g_plainRuns);
+}
+BENCHMARK(BM_DisplayEveryEntry)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
+}  // namespace

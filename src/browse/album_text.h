@@ -1,0 +1,41 @@
+#pragma once
+// The album page's composed texts: release dates, chart lines with certifications, and
+// whether each country label shows the bright or the dark green.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "browse/record_fields.h"
+
+namespace browse {
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+inline constexpr Rgb kKnownLabel{0, 255, 0};
+inline constexpr Rgb kMissingLabel{0, 128, 0};
+
+struct Figure {
+    std::string text;
+    bool known = false;  // the label is bright green
+    Rgb labelColour() const { return known ? kKnownLabel : kMissingLabel; }
+    bool operator==(const Figure&) const = default;
+};
+
+// "-" is no date; DDMMYY is day, month name and 19YY. With sometime, "Some95" is the
+// one vague date the US releases use. Anything else is shown as it stands.
+Figure releaseDate(std::string_view date, bool sometime = false);
+
+// UK, US, Japan, Australia: the peak, the weeks on the chart, then the certification.
+std::array<Figure, 4> chartFigures(std::string_view chart,
+                                   const std::array<std::string_view, 4>& certifications);
+
+struct AlbumTexts {
+    Figure ukDate, usDate;
+    std::array<Figure, 4> charts;
+};
+AlbumTexts albumTexts(const AlbumRecord& album);
+
+}  // namespace browse

@@ -1,0 +1,70 @@
+#include "browse/navigation.h"
+
+namespace browse {
+
+namespace {
+using platform::OutlineModel;
+
+constexpr int kSoloList = 2;
+
+// Leaves never open, whatever walk arrives at them.
+void open(OutlineModel& model, int index) {
+    if (model.picture(index) == OutlineModel::Leaf) return;
+    model.expand(index);
+    model.setPicture(index, OutlineModel::Open);
+}
+
+int above(int from, const RecordOf& record, std::string_view tags) {
+    for (int i = from; i >= 0; --i) {
+        std::string_view text = record(i);
+        if (!text.empty() && tags.find(text.front()) != std::string_view::npos) return i;
+    }
+    return -1;
+}
+}  // namespace
+
+Toggle toggleEntry(OutlineModel& model, int list) {
+    const int entry = model.current();
+    if (!model.isValid(entry) || model.picture(entry) == OutlineModel::Leaf) return Toggle::Nothing;
+    if (model.expanded(entry)) {
+        // A solo group closes its albums too, so they come back closed with it: the
+        // picture alone would leave an open album drawn as a closed one.
+        if (list == kSoloList && model.level(entry) == 1) {
+            for (int i = entry + 1; i < model.count() && model.level(i) != 1; ++i) {
+                if (model.picture(i) == OutlineModel::Leaf) continue;
+                model.collapse(i);
+                model.setPicture(i, OutlineModel::Closed);
+            }
+        }
+        model.collapse(entry);
+        model.setPicture(entry, OutlineModel::Closed);
+        return Toggle::Collapsed;
+    }
+    model.expand(entry);
+    if (!model.expanded(entry)) return Toggle::Empty;
+    model.setPicture(entry, OutlineModel::Open);
+    return Toggle::Expanded;
+}
+
+bool openAt(OutlineModel& model, int list, int entry, const RecordOf& resolved,
+            const RecordOf& raw) {
+    if (!model.isValid(entry)) return false;
+    const int album = above(entry, resolved, "|#");
+    if (album >= 0) {
+        if (list == kSoloList && resolved(album).front() == '|') {
+            const int group = above(album, raw, "#");
+            if (group >= 0) open(model, group);
+        }
+        open(model, album);
+    }
+    model.setCurrent(entry);
+    return true;
+}
+
+int sectionOf(const OutlineModel& model, int index) {
+    int i = index;
+    while (model.isValid(i) && model.level(i) != 1) --i;
+    return model.isValid(i) ? i : -1;
+}
+
+}  // namespace browse

@@ -1,0 +1,29 @@
+#pragma once
+// Opening and closing entries of a catalogue list, and the walk that opens a list at a
+// given entry. Which list is visible, and showing the entry, are the shell's part.
+
+#include <functional>
+#include <string_view>
+
+#include "platform/outline_model.h"
+
+namespace browse {
+
+enum class Toggle { Nothing, Collapsed, Expanded, Empty };
+
+// Expands or collapses the current entry of list number `list`. Empty: the entry has
+// nothing below it and stays as it was; the caller says so.
+Toggle toggleEntry(platform::OutlineModel& model, int list);
+
+// The record of an entry: resolved (what GetRecord gives) and as the table holds it.
+using RecordOf = std::function<std::string_view(int index)>;
+
+// Opens the album or group above `entry` (in the solo list its group first) and makes
+// `entry` current. False, with nothing changed, when `entry` is not in the list.
+bool openAt(platform::OutlineModel& model, int list, int entry, const RecordOf& resolved,
+            const RecordOf& raw);
+
+// The nearest level-1 entry at or above `index`; -1 when there is none.
+int sectionOf(const platform::OutlineModel& model, int index);
+
+}  // namespace browse

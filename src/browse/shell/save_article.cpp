@@ -1,0 +1,81 @@
+#include "browse/shell/save_article.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "browse/article.h"
+#include "browse/shell/pane_text.h"
+#include "platform/shell/prompts.h"
+#include "platform/shell/text.h"
+#include "ui/shell/controls.h"
+#include "ui/shell/main_window.h"
+
+namespace browse {
+
+namespace {
+const QString kDialogTitle = QStringLiteral("Save/Append As...");
+const QString kFilter = QStringLiteral("Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
+
+// Appends all of bytes, creating the file when it is missing; false on any failure.
+bool append(const QString& fileName, const std::string& bytes) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+    const qint64 written = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    const bool flushed = file.flush();
+    file.close();
+    return written == static_cast<qint64>(bytes.size()) && flushed &&
+           file.error() == QFile::NoError;
+}
+}  // namespace
+
+Article visibleArticle(const ui::MainControls& c) {
+    Article a;
+    a.title = platform::toCp1252(c.Title->text());
+    for (int page = 0; page <= 2; ++page) {
+        if (c.Pic[static_cast<size_t>(page)]->isHidden()) continue;
+        a.page = static_cast<Article::Page>(page);
+        break;
+    }
+    switch (a.page) {
+        case Article::InfoPage:
+            a.heading = boxBytes(c.ProBio->text());
+            a.infoText = boxBytes(c.InfoText->toPlainText());
+            break;
+        case Article::AlbumPage: {
+            const std::array<const ui::ValueField*, 6> boxes{c.UKDate,  c.USDate,     c.UKChart,
+                                                             c.USChart, c.JapanChart, c.OzChart};
+            for (size_t k = 0; k < boxes.size(); ++k)
+                a.boxes[k] = platform::toCp1252(boxes[k]->text());
+            a.albumText = boxBytes(c.AlbumText->toPlainText());
+            break;
+        }
+        case Article::SongPage:
+            a.credits = boxBytes(c.Credits->toPlainText());
+            a.comments = boxBytes(c.Comments->toPlainText());
+            a.lyrics = boxBytes(c.SongText->toPlainText());
+            break;
+        case Article::NoPage:
+            break;
+    }
+    return a;
+}
+
+void saveArticle(ui::MainWindow& window) {
+    ui::MainControls& c = window.controls();
+    if (!c.Pic[3]->isHidden()) {
+        platform::prompts().message(&window, "Sorry, you cannot send this to a file.",
+                                    platform::Icon::Exclamation);
+        return;
+    }
+    const QString proposed =
+        platform::fromCp1252(proposedFileName(platform::toCp1252(c.Title->text())));
+    const std::optional<QString> chosen = platform::prompts().chooseFile(
+        &window, {kDialogTitle, kFilter, proposed, QDir::currentPath(), /*refuseReadOnly=*/true});
+    if (!chosen || chosen->isEmpty()) return;
+    if (!append(*chosen, articleText(visibleArticle(c))))
+        platform::prompts().message(&window,
+                                    "There was an error writing to the file " + *chosen + ".",
+                                    platform::Icon::Exclamation);
+}
+
+}  // namespace browse

@@ -1,0 +1,19 @@
+#include "platform/shell/fonts.h"
+
+namespace platform {
+
+QFont layoutFont(const QString& face, double points) {
+    QString family = face;
+    if (face == "Arial" || face == "MS Sans Serif")
+        family = "Liberation Sans";
+    else if (face == "Times New Roman")
+        family = "Liberation Serif";
+    else if (face == "Small Fonts")
+        family = "Liberation Sans Narrow";
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setStyleHint(face == "Times New Roman" ? QFont::Serif : QFont::SansSerif);
+    return font;
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+// The help viewer: a small window of our own that shows the help file (HTML) at its
+// contents, with its links. A help file that cannot be read is reported in the viewer
+// itself; nothing else depends on it.
+
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace platform {
+
+class HelpViewer : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpViewer(QWidget* parent = nullptr);
+
+    void showContents(const QString& helpFile);
+    QTextBrowser& browser() { return *m_browser; }
+
+private:
+    QTextBrowser* m_browser = nullptr;
+};
+
+}  // namespace platform

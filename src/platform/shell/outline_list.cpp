@@ -1,0 +1,254 @@
+#include "platform/shell/outline_list.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "platform/shell/key_codes.h"
+#include "platform/shell/pictures.h"
+#include "platform/shell/text.h"
+
+namespace platform {
+
+namespace {
+constexpr int kPictureWidth = 13;
+constexpr int kPictureHeight = 12;
+constexpr int kMargin = 2;
+constexpr int kGap = 2;
+enum { Plus = 3, Minus = 4 };
+
+// Focus that comes back with the window is not a move inside it.
+bool movedInside(const QFocusEvent* event) {
+    return event->reason() != Qt::ActiveWindowFocusReason &&
+           event->reason() != Qt::PopupFocusReason;
+}
+}  // namespace
+
+OutlineList::OutlineList(QWidget* parent) : QAbstractScrollArea(parent) {
+    static const char* names[] = {"item_closed", "item_open", "item_leaf", "item_plus",
+                                  "item_minus"};
+    for (size_t i = 0; i < m_pictures.size(); ++i) m_pictures[i] = picture(names[i]);
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    verticalScrollBar()->setSingleStep(1);
+    m_model.setOnChange([this] {
+        viewport()->update();
+        if (m_dirty) return;  // a refresh is on its way already
+        m_dirty = true;
+        QMetaObject::invokeMethod(this, &OutlineList::sync, Qt::QueuedConnection);
+    });
+}
+
+int OutlineList::rowHeight() const { return std::max(fontMetrics().height(), kPictureHeight) + 2; }
+
+int OutlineList::visibleRows() const { return std::max(1, viewport()->height() / rowHeight()); }
+
+void OutlineList::sync() {
+    if (!m_dirty) return;
+    m_dirty = false;
+    m_rows = m_model.shownEntries();
+    QScrollBar* bar = verticalScrollBar();
+    bar->setRange(0, std::max(0, static_cast<int>(m_rows.size()) - visibleRows()));
+    bar->setPageStep(visibleRows());
+}
+
+int OutlineList::rowOf(int index) {
+    sync();
+    auto it = std::lower_bound(m_rows.begin(), m_rows.end(), index);
+    if (it == m_rows.end() || *it != index) return -1;
+    return static_cast<int>(it - m_rows.begin());
+}
+
+int OutlineList::indentOf(int index) const {
+    return kMargin + (std::max(1, m_model.level(index)) - 1) * kPictureWidth;
+}
+
+QRect OutlineList::entryRect(int index) {
+    const int row = rowOf(index);
+    const int onScreen = row - verticalScrollBar()->value();
+    if (row < 0 || onScreen < 0 || onScreen >= visibleRows()) return {};
+    return QRect(0, onScreen * rowHeight(), viewport()->width(), rowHeight());
+}
+
+QRect OutlineList::plusMinusRect(int index) {
+    const QRect row = entryRect(index);
+    if (row.isEmpty()) return {};
+    return QRect(indentOf(index), row.top() + (row.height() - kPictureHeight) / 2, kPictureWidth,
+                 kPictureHeight);
+}
+
+QRect OutlineList::pictureRect(int index) {
+    const QRect box = plusMinusRect(index);
+    return box.isEmpty() ? box : box.translated(kPictureWidth + kGap, 0);
+}
+
+int OutlineList::entryAt(QPoint point) {
+    sync();
+    if (point.y() < 0) return -1;
+    const size_t row = static_cast<size_t>(point.y() / rowHeight() + verticalScrollBar()->value());
+    return row < m_rows.size() ? m_rows[row] : -1;
+}
+
+OutlineList::Part OutlineList::partAt(QPoint point, int& index) {
+    index = entryAt(point);
+    if (index < 0) return Part::None;
+    if (pictureRect(index).contains(point)) return Part::Picture;
+    if (plusMinusRect(index).contains(point))
+        return m_model.hasSubItems(index) ? Part::PlusMinus : Part::None;
+    return Part::Text;
+}
+
+void OutlineList::ensureVisible(int index) {
+    const int row = rowOf(index);
+    if (row < 0) return;
+    QScrollBar* bar = verticalScrollBar();
+    if (row < bar->value())
+        bar->setValue(row);
+    else if (row >= bar->value() + visibleRows())
+        bar->setValue(row - visibleRows() + 1);
+}
+
+void OutlineList::paintEvent(QPaintEvent*) {
+    sync();
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), palette().base());
+    const int first = verticalScrollBar()->value();
+    const int last = std::min(static_cast<int>(m_rows.size()), first + visibleRows() + 1);
+    for (int row = first; row < last; ++row) {
+        const int index = m_rows[static_cast<size_t>(row)];
+        const QRect rect(0, (row - first) * rowHeight(), viewport()->width(), rowHeight());
+        const QRect box(indentOf(index), rect.top() + (rect.height() - kPictureHeight) / 2,
+                        kPictureWidth, kPictureHeight);
+        if (m_model.hasSubItems(index))
+            painter.drawPixmap(box.topLeft(), m_pictures[m_model.expanded(index) ? Minus : Plus]);
+        const int kind = m_model.picture(index);
+        if (kind >= 0 && kind <= 2)
+            painter.drawPixmap(box.topLeft() + QPoint(kPictureWidth + kGap, 0),
+                               m_pictures[static_cast<size_t>(kind)]);
+        const QString text = fromCp1252(m_model.text(index));
+        const int textLeft = box.left() + 2 * kPictureWidth + 2 * kGap + 1;
+        QRect textRect(textLeft, rect.top(), fontMetrics().horizontalAdvance(text) + 4,
+                       rect.height());
+        if (index == m_model.current()) {
+            painter.fillRect(textRect, palette().highlight());
+            painter.setPen(palette().highlightedText().color());
+        } else {
+            painter.setPen(palette().text().color());
+        }
+        painter.drawText(textRect.adjusted(2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+        if (index == m_model.current() && hasFocus()) {
+            painter.setPen(QPen(palette().highlightedText().color(), 1, Qt::DotLine));
+            painter.drawRect(textRect.adjusted(0, 0, -1, -1));
+        }
+    }
+}
+
+void OutlineList::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
+    int index = -1;
+    switch (partAt(event->position().toPoint(), index)) {
+        case Part::Text:
+            m_model.setCurrent(index);
+            emit Click();
+            break;
+        case Part::Picture:
+            emit PictureClick(index);
+            break;
+        case Part::PlusMinus:
+            emit PictureDblClick(index);
+            break;
+        case Part::None:
+            break;
+    }
+}
+
+void OutlineList::mouseDoubleClickEvent(QMouseEvent* event) {
+    int index = -1;
+    switch (partAt(event->position().toPoint(), index)) {
+        case Part::Text:
+            emit DblClick();
+            break;
+        case Part::Picture:
+        case Part::PlusMinus:
+            emit PictureDblClick(index);
+            break;
+        case Part::None:
+            break;
+    }
+}
+
+void OutlineList::moveCurrent(int rows) {
+    sync();
+    if (m_rows.empty()) return;
+    int row = 0;
+    const int current = m_model.current();
+    if (current >= 0) {
+        // A hidden current entry counts as sitting on the shown entry just above it.
+        auto it = std::upper_bound(m_rows.begin(), m_rows.end(), current);
+        row = static_cast<int>(it - m_rows.begin()) - 1;
+        if (row >= 0 && m_rows[static_cast<size_t>(row)] != current && rows < 0) ++rows;
+        row = std::clamp(row + rows, 0, static_cast<int>(m_rows.size()) - 1);
+    }
+    const int index = m_rows[static_cast<size_t>(row)];
+    m_model.setCurrent(index);
+    ensureVisible(index);
+}
+
+void OutlineList::keyPressEvent(QKeyEvent* event) {
+    const int last = static_cast<int>(m_model.count());
+    switch (event->key()) {
+        case Qt::Key_Up:
+            moveCurrent(-1);
+            break;
+        case Qt::Key_Down:
+            moveCurrent(1);
+            break;
+        case Qt::Key_PageUp:
+            moveCurrent(-visibleRows());
+            break;
+        case Qt::Key_PageDown:
+            moveCurrent(visibleRows());
+            break;
+        case Qt::Key_Home:
+            moveCurrent(-last);
+            break;
+        case Qt::Key_End:
+            moveCurrent(last);
+            break;
+        default:
+            break;
+    }
+    const QString text = event->text();
+    if (!text.isEmpty() && (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
+        const std::string bytes = toCp1252(text.left(1));
+        emit KeyPress(static_cast<unsigned char>(bytes.empty() ? '?' : bytes[0]));
+    }
+    event->accept();
+}
+
+void OutlineList::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat()) return;
+    emit KeyUp(virtualKeyCode(event->key()));
+}
+
+void OutlineList::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+    if (movedInside(event)) emit GotFocus();
+}
+
+void OutlineList::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+void OutlineList::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    m_dirty = true;
+    sync();
+}
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+#pragma once
+// The outline list control: draws the shown entries of its OutlineModel, indented by
+// level, with a plus or minus box where an entry has sub-entries and the entry's item
+// picture; moves the current entry with the keys, scrolls, and reports what the user
+// did. What an event means is the program's business.
+//
+// Events: a press on an entry's text makes it current and gives Click, a double click
+// there DblClick; a press on its picture gives PictureClick(index) and a double click
+// PictureDblClick(index), leaving the current entry to the program. A press on the plus
+// or minus box asks for the entry to open or close, so it too gives PictureDblClick.
+// KeyPress carries the character code (Enter 13), KeyUp the key code (Up 38, Down 40).
+
+#include <QAbstractScrollArea>
+#include <QPixmap>
+#include <array>
+#include <vector>
+
+#include "platform/outline_model.h"
+
+namespace platform {
+
+class OutlineList : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit OutlineList(QWidget* parent = nullptr);
+
+    OutlineModel& model() { return m_model; }
+    const OutlineModel& model() const { return m_model; }
+
+    // Viewport coordinates; empty when the entry is not shown or scrolled out of sight.
+    QRect entryRect(int index);
+    QRect pictureRect(int index);
+    QRect plusMinusRect(int index);
+    // The entry under a viewport point, -1 for none.
+    int entryAt(QPoint point);
+    // Scrolls so that the entry, when shown, is in sight.
+    void ensureVisible(int index);
+    int rowHeight() const;
+
+signals:
+    void Click();
+    void DblClick();
+    void PictureClick(int index);
+    void PictureDblClick(int index);
+    void KeyPress(int keyAscii);
+    void KeyUp(int keyCode);
+    void GotFocus();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    enum class Part { None, PlusMinus, Picture, Text };
+    Part partAt(QPoint point, int& index);
+    // Brings the shown rows and the scroll range up to date after model changes.
+    void sync();
+    int rowOf(int index);
+    int visibleRows() const;
+    void moveCurrent(int rows);
+    int indentOf(int index) const;
+
+    OutlineModel m_model;
+    std::vector<int> m_rows;  // the shown entries, top to bottom
+    bool m_dirty = false;
+    std::array<QPixmap, 5> m_pictures;  // closed, open, leaf, plus, minus
+};
+
+}  // namespace platform

@@ -1,0 +1,103 @@
+#include "ui/shell/control_table.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/shell/fonts.h"
+#include "platform/shell/pictures.h"
+#include "ui/shell/controls.h"
+
+namespace ui {
+
+namespace {
+
+QColor colour(const Rgb& rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+
+Qt::Alignment alignment(Align align) {
+    switch (align) {
+        case Align::Right:
+            return Qt::AlignRight | Qt::AlignTop;
+        case Align::Centre:
+            return Qt::AlignHCenter | Qt::AlignTop;
+        case Align::Left:
+            break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+void applyColours(QWidget& widget, const Look& look) {
+    QPalette palette = widget.palette();
+    if (look.fore) {
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(role, colour(*look.fore));
+    }
+    if (look.back) {
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            palette.setColor(role, colour(*look.back));
+        widget.setAutoFillBackground(true);
+    }
+    // A found word stays highlighted when the focus moves on.
+    for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    widget.setPalette(palette);
+}
+
+}  // namespace
+
+void applyLook(QWidget& widget, const Look& look, const platform::TwipsRect& place) {
+    widget.setFont(platform::layoutFont(look.font.face, look.font.points));
+    applyColours(widget, look);
+    const QString caption = QString::fromLatin1(look.caption);
+    if (auto* label = qobject_cast<Label*>(&widget)) {
+        label->setText(caption);
+        label->setAlignment(alignment(look.align));
+    } else if (auto* image = qobject_cast<Image*>(&widget)) {
+        if (*look.picture) image->setPicture(platform::picture(QString::fromLatin1(look.picture)));
+        image->setStretch(look.stretch);
+    } else if (auto* shape = qobject_cast<Shape*>(&widget)) {
+        shape->setBorderColour(colour(look.fore.value_or(kBlack)));
+        shape->setFill(look.fill ? std::optional<QColor>(colour(*look.fill)) : std::nullopt);
+    } else if (auto* line = qobject_cast<Line*>(&widget)) {
+        line->setColour(colour(look.fore.value_or(kBlack)));
+        line->setPenWidth(look.penWidth);
+    } else if (auto* box = qobject_cast<PictureBox*>(&widget)) {
+        box->setBorder(look.border);
+    } else if (auto* pane = qobject_cast<TextPane*>(&widget)) {
+        pane->setVerticalScrollBarPolicy(look.scrollBar ? Qt::ScrollBarAlwaysOn
+                                                        : Qt::ScrollBarAlwaysOff);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
+        button->setText(caption);
+        button->setChecked(look.checked);
+        if (look.textLeft) {
+            button->setLayoutDirection(Qt::RightToLeft);
+            // Caption and box share a narrow control: keep the gap between them small.
+            button->setStyleSheet("spacing: 2px");
+        }
+    } else if (auto* frame = qobject_cast<QGroupBox*>(&widget)) {
+        frame->setTitle(caption);
+    }
+    if (!look.tabStop) widget.setFocusPolicy(Qt::ClickFocus);
+    widget.setEnabled(look.enabled);
+    // Placed before it is shown, or Qt would first size it to its contents.
+    if (auto* line = qobject_cast<Line*>(&widget))
+        line->setEnds(place.left, place.top, place.width, place.height);
+    else
+        platform::setTwipsGeometry(widget, place);
+    widget.setHidden(!look.visible);
+}
+
+void stack(QWidget& widget) {
+    if (auto* shape = qobject_cast<Shape*>(&widget); shape && shape->filled()) {
+        shape->lower();
+        return;
+    }
+    const bool drawn = qobject_cast<Label*>(&widget) || qobject_cast<Image*>(&widget) ||
+                       qobject_cast<Shape*>(&widget) || qobject_cast<Line*>(&widget);
+    if (!drawn) widget.raise();
+}
+
+}  // namespace ui

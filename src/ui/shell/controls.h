@@ -1,0 +1,156 @@
+#pragma once
+// The kinds of control the windows are built from, where Qt's own widgets do not behave
+// as the program expects: images, labels, shapes and lines that draw themselves and
+// report presses in twips, picture boxes as page containers, and text boxes that refuse
+// edits yet take focus, scroll and select. Events carry the names the handlers use.
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <optional>
+
+namespace ui {
+
+// Shows its picture from the top left at its own size, or stretched over the control.
+class Image : public QWidget {
+    Q_OBJECT
+public:
+    explicit Image(QWidget* parent = nullptr);
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return m_picture; }
+    void setStretch(bool stretch);
+
+signals:
+    // x and y in twips from the control's top left.
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap m_picture;
+    bool m_stretch = false;
+    bool m_pressed = false;
+};
+
+// Transparent unless given a background. The caption wraps at the control's width when
+// the control is tall enough for a second line; otherwise it is cut off at the edge.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+
+signals:
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void fitWrapping();
+    bool m_pressed = false;
+};
+
+// A rectangle with a border colour and an optional solid fill.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    explicit Shape(QWidget* parent = nullptr);
+    void setBorderColour(const QColor& colour);
+    void setFill(std::optional<QColor> fill);
+    bool filled() const { return m_fill.has_value(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_border = Qt::black;
+    std::optional<QColor> m_fill;
+};
+
+// A straight line between two points of its container, in twips.
+class Line : public QWidget {
+    Q_OBJECT
+public:
+    explicit Line(QWidget* parent = nullptr);
+    void setEnds(int x1, int y1, int x2, int y2);
+    void setColour(const QColor& colour);
+    void setPenWidth(int pixels);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void place();
+    QPoint m_from, m_to;  // twips
+    QColor m_colour = Qt::black;
+    int m_width = 1;
+};
+
+// A container page: a background colour or picture, an optional one-pixel border
+// (its children count from inside it), and presses in twips.
+class PictureBox : public QFrame {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+    void setBorder(bool border);
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return m_picture; }
+
+signals:
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap m_picture;
+};
+
+// A multi-line article box: read-only, but it takes focus, scrolls and selects, and
+// keeps its selection visible without the focus.
+class TextPane : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TextPane(QWidget* parent = nullptr);
+
+signals:
+    void GotFocus();
+    void LostFocus();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+// A borderless one-line value box, read-only like the panes. When it loses the focus it
+// either puts its caret back at the start or keeps caret and selection as they were.
+class ValueField : public QLineEdit {
+    Q_OBJECT
+public:
+    enum class OnLeave { CaretToStart, KeepSelection };
+    explicit ValueField(QWidget* parent = nullptr);
+    void setOnLeave(OnLeave onLeave) { m_onLeave = onLeave; }
+
+signals:
+    void GotFocus();
+    void LostFocus();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    OnLeave m_onLeave = OnLeave::CaretToStart;
+};
+
+}  // namespace ui

@@ -1,0 +1,129 @@
+#pragma once
+// The controls of the main window under their own names. A control array is one
+// std::array, its element number the index; each control's objectName is its name, with
+// the element number in brackets for arrays ("Outline(1)", "Pic(2)", "MemberPic1(0)").
+// Containers: Pic(0) information page, Pic(1) album page, Pic(2) song page, Pic(3) quote
+// game page, GameOptions its set-up panel, Frame1 the set-up frame inside that.
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace platform {
+class OutlineList;
+}
+
+namespace ui {
+
+class Image;
+class Label;
+class Line;
+class PictureBox;
+class Shape;
+class TextPane;
+class ValueField;
+
+struct MainControls {
+    Image* Image9 = nullptr;
+    Image* Image1 = nullptr;
+    Label* Title = nullptr;
+    std::array<platform::OutlineList*, 5> Outline{};
+    std::array<QPushButton*, 2> SButton{};
+    std::array<Image*, 4> Selection{};
+    Shape* Shape1 = nullptr;
+    std::array<PictureBox*, 4> Pic{};
+    TextPane* Credits = nullptr;
+    Line* Line2 = nullptr;
+    Line* Line1 = nullptr;
+    Image* Image2 = nullptr;
+    Label* Status = nullptr;
+    // Element 0 the normal picture, element 1 the highlighted one.
+    std::array<Image*, 2> MemberPic1{};
+    std::array<Image*, 2> MemberPic2{};
+    std::array<Image*, 2> MemberPic3{};
+    std::array<Image*, 2> MemberPic4{};
+    QListWidget* FaveArray = nullptr;
+    QListWidget* SoloQuote = nullptr;  // item data in Qt::UserRole
+
+    // Information page Pic(0).
+    TextPane* InfoText = nullptr;
+    Label* ProBio = nullptr;
+    Shape* Shape2 = nullptr;
+    Image* Orlan = nullptr;
+    Label* PhotoName = nullptr;
+
+    // Album page Pic(1).
+    Label* Label2 = nullptr;
+    Label* Label3 = nullptr;
+    ValueField* UKDate = nullptr;
+    Label* Label4 = nullptr;
+    ValueField* USDate = nullptr;
+    Label* Label5 = nullptr;
+    Label* Label6 = nullptr;
+    ValueField* UKChart = nullptr;
+    Label* Label7 = nullptr;
+    ValueField* USChart = nullptr;
+    Label* Label8 = nullptr;
+    ValueField* JapanChart = nullptr;
+    Label* Label9 = nullptr;
+    ValueField* OzChart = nullptr;
+    Shape* Shape4 = nullptr;
+    Image* Covers = nullptr;
+    TextPane* AlbumText = nullptr;
+
+    // Song page Pic(2).
+    std::array<Image*, 5> LyricsComms{};
+    TextPane* SongText = nullptr;
+    TextPane* Comments = nullptr;
+    Line* Line3 = nullptr;
+
+    // Quote game page Pic(3).
+    Shape* Shape5 = nullptr;
+    Label* Quote = nullptr;
+    Label* GameStatus = nullptr;
+    Label* SelectedSong = nullptr;
+    Image* Image4 = nullptr;
+    Image* Image8 = nullptr;
+    PictureBox* Grid = nullptr;
+    std::array<Image*, 4> Gameshow{};
+    Image* Image6 = nullptr;
+    Image* Image7 = nullptr;
+    std::array<Label*, 2> PlayerName{};
+    std::array<Label*, 2> PlayerScore{};
+    Image* Image5 = nullptr;
+    PictureBox* GameOptions = nullptr;
+
+    // Set-up panel GameOptions.
+    Label* Label14 = nullptr;
+    Label* Label17 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    Label* Label28 = nullptr;
+    std::array<QComboBox*, 2> PlOrlan{};
+    Label* Label29 = nullptr;
+    QRadioButton* OnePlayerGame = nullptr;
+    QRadioButton* Locall = nullptr;
+    QCheckBox* IncludeSolo = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command1 = nullptr;
+
+    // The thumbnail pair of MemberPic1..MemberPic4, left to right; member 1..4.
+    std::array<Image*, 2>& memberPic(int member) {
+        switch (member) {
+            case 1:
+                return MemberPic1;
+            case 2:
+                return MemberPic2;
+            case 3:
+                return MemberPic3;
+            default:
+                return MemberPic4;
+        }
+    }
+};
+
+}  // namespace ui

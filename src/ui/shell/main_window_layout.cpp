@@ -1,0 +1,197 @@
+#include "ui/shell/main_window_layout.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/shell/outline_list.h"
+#include "ui/shell/controls.h"
+
+namespace ui {
+
+namespace {
+
+using C = MainControls;
+template <auto Member, int Index = -1>
+constexpr auto at = &makeControl<C, Member, Index>;
+
+constexpr Typeface kArial75{"Arial", 7.5};
+constexpr Typeface kArial975{"Arial", 9.75};
+constexpr Typeface kArial12{"Arial", 12};
+constexpr Typeface kSerif975{"Times New Roman", 9.75};
+constexpr Typeface kSerif18{"Times New Roman", 18};
+constexpr Typeface kSerif195{"Times New Roman", 19.5};
+constexpr Typeface kSmall675{"Small Fonts", 6.75};
+
+constexpr Look kList{.visible = false, .fore = kBlack, .back = kWhite, .font = kArial75};
+constexpr Look kPage{.visible = false, .back = kBlack, .border = true};
+constexpr Look kPane{.fore = kWhite, .back = kBlack, .scrollBar = true};
+constexpr Look kValue{.fore = kWhite, .back = kBlack, .tabStop = false};
+
+constexpr Look picture(const char* name, bool visible = true) {
+    return {.visible = visible, .picture = name};
+}
+constexpr Look caption(const char* text, Rgb fore) { return {.fore = fore, .caption = text}; }
+
+// One control a line, so that the table reads like the layout it mirrors.
+// clang-format off
+const ControlRow<C> kRows[] = {
+    {at<&C::Image9>, "Image9", "", {120, 75, 855, 345}, picture("logo")},
+    {at<&C::Image1>, "Image1", "", {2130, 0, 7455, 495}, picture("title_strip")},
+    {at<&C::Title>, "Title", "", {3120, 0, 6375, 480},
+     {.visible = false, .fore = kWhite, .font = kSerif18, .align = Align::Right}},
+    {at<&C::Outline, 0>, "Outline(0)", "", {0, 480, 2160, 5850}, kList},
+    {at<&C::Outline, 1>, "Outline(1)", "", {0, 1095, 2160, 615}, kList},
+    {at<&C::Outline, 2>, "Outline(2)", "", {0, 1695, 2160, 615}, kList},
+    {at<&C::Outline, 3>, "Outline(3)", "", {0, 2280, 2160, 615}, kList},
+    {at<&C::Outline, 4>, "Outline(4)", "", {0, 2880, 2160, 615}, kList},
+    {at<&C::SButton, 0>, "SButton(0)", "", {120, 5160, 1935, 375},
+     {.visible = false, .enabled = false, .caption = "I think it's this one"}},
+    {at<&C::SButton, 1>, "SButton(1)", "", {120, 5580, 1935, 375},
+     {.visible = false, .enabled = false, .caption = "No idea, sorry"}},
+    {at<&C::Selection, 0>, "Selection(0)", "", {2190, 510, 300, 5835}, picture("tab0")},
+    {at<&C::Selection, 1>, "Selection(1)", "", {2325, 510, 300, 5835}, picture("tab1", false)},
+    {at<&C::Selection, 2>, "Selection(2)", "", {2445, 510, 300, 5835}, picture("tab2", false)},
+    {at<&C::Selection, 3>, "Selection(3)", "", {2565, 510, 300, 5835}, picture("tab3", false)},
+    {at<&C::Shape1>, "Shape1", "", {2160, 480, 7425, 5880}, {.fore = kBlack, .fill = kBlack}},
+    {at<&C::Pic, 0>, "Pic(0)", "", {2520, 480, 7050, 4935}, kPage},
+    {at<&C::Pic, 1>, "Pic(1)", "", {11940, 600, 7050, 4935}, {.visible = false, .back = kBlack}},
+    {at<&C::Pic, 2>, "Pic(2)", "", {2535, 480, 7050, 4995}, kPage},
+    {at<&C::Pic, 3>, "Pic(3)", "", {3840, 2220, 7425, 5865}, kPage},
+    {at<&C::Credits>, "Credits", "", {2520, 5760, 4935, 555},
+     {.visible = false, .fore = kWhite, .back = kBlack, .tabStop = false}},
+    {at<&C::Line2>, "Line2", "", {2520, 6315, 9585, 6315}, {.fore = kBlue}},
+    {at<&C::Line1>, "Line1", "", {-30, 6345, 2310, 6345}, {.fore = kBlue}},
+    {at<&C::Image2>, "Image2", "", {2130, 6360, 7455, 615},
+     {.picture = "status_strip", .stretch = true}},
+    {at<&C::Status>, "Status", "", {3480, 6375, 6060, 225},
+     {.fore = kWhite, .align = Align::Right}},
+    {at<&C::MemberPic1, 0>, "MemberPic1(0)", "", {7425, 5460, 540, 795}, picture("member1")},
+    {at<&C::MemberPic1, 1>, "MemberPic1(1)", "", {7425, 5460, 540, 795},
+     picture("member1_lit", false)},
+    {at<&C::MemberPic2, 0>, "MemberPic2(0)", "", {7965, 5460, 540, 795}, picture("member2")},
+    {at<&C::MemberPic2, 1>, "MemberPic2(1)", "", {7965, 5460, 540, 795},
+     picture("member2_lit", false)},
+    {at<&C::MemberPic3, 0>, "MemberPic3(0)", "", {8505, 5460, 540, 795}, picture("member3")},
+    {at<&C::MemberPic3, 1>, "MemberPic3(1)", "", {8505, 5460, 540, 795},
+     picture("member3_lit", false)},
+    {at<&C::MemberPic4, 0>, "MemberPic4(0)", "", {9045, 5460, 540, 795}, picture("member4")},
+    {at<&C::MemberPic4, 1>, "MemberPic4(1)", "", {9045, 5460, 540, 795},
+     picture("member4_lit", false)},
+    {at<&C::FaveArray>, "FaveArray", "", {2580, 6660, 3255, 420}, {.visible = false}},
+    {at<&C::SoloQuote>, "SoloQuote", "", {7680, 7200, 2535, 225}, {.visible = false}},
+
+    // Information page.
+    {at<&C::InfoText>, "InfoText", "Pic(0)", {3075, 45, 3975, 4905}, kPane},
+    {at<&C::ProBio>, "ProBio", "Pic(0)", {120, 480, 2775, 330},
+     {.fore = kYellow, .font = kArial12, .caption = "Profile"}},
+    {at<&C::Shape2>, "Shape2", "Pic(0)", {90, 810, 2850, 3360}, {.fore = kBlue}},
+    {at<&C::Orlan>, "Orlan", "Pic(0)", {120, 840, 2790, 3300}, {}},
+    {at<&C::PhotoName>, "PhotoName", "Pic(0)", {120, 4200, 2805, 495},
+     {.fore = kYellow, .align = Align::Centre}},
+
+    // Album page.
+    {at<&C::Label2>, "Label2", "Pic(1)", {0, 75, 1215, 255}, caption("Release Dates:", kYellow)},
+    {at<&C::Label3>, "Label3", "Pic(1)", {1200, 75, 855, 255}, caption("UK:", kGreen)},
+    {at<&C::UKDate>, "UKDate", "Pic(1)", {2040, 75, 3255, 240}, kValue},
+    {at<&C::Label4>, "Label4", "Pic(1)", {1200, 285, 855, 255}, caption("USA:", kGreen)},
+    {at<&C::USDate>, "USDate", "Pic(1)", {2040, 285, 3255, 240}, kValue},
+    {at<&C::Label5>, "Label5", "Pic(1)", {0, 660, 1215, 255}, caption("Chart Info:", kYellow)},
+    {at<&C::Label6>, "Label6", "Pic(1)", {1200, 660, 855, 255}, caption("UK:", kGreen)},
+    {at<&C::UKChart>, "UKChart", "Pic(1)", {2040, 660, 3255, 240}, kValue},
+    {at<&C::Label7>, "Label7", "Pic(1)", {1200, 870, 855, 255}, caption("USA:", kGreen)},
+    {at<&C::USChart>, "USChart", "Pic(1)", {2040, 870, 3255, 240}, kValue},
+    {at<&C::Label8>, "Label8", "Pic(1)", {1200, 1080, 855, 255}, caption("Japan:", kDarkGreen)},
+    {at<&C::JapanChart>, "JapanChart", "Pic(1)", {2040, 1080, 3255, 240}, kValue},
+    {at<&C::Label9>, "Label9", "Pic(1)", {1200, 1290, 855, 255}, caption("Australia:", kDarkGreen)},
+    {at<&C::OzChart>, "OzChart", "Pic(1)", {2040, 1290, 3255, 240}, kValue},
+    {at<&C::Shape4>, "Shape4", "Pic(1)", {5460, 30, 1560, 1560}, {.fore = kBlue}},
+    {at<&C::Covers>, "Covers", "Pic(1)", {5490, 60, 1500, 1500}, {}},
+    {at<&C::AlbumText>, "AlbumText", "Pic(1)", {0, 1680, 7050, 3255}, kPane},
+
+    // Song page.
+    {at<&C::LyricsComms, 0>, "LyricsComms(0)", "Pic(2)", {0, 15, 7020, 300},
+     picture("lyrics_comms0")},
+    {at<&C::LyricsComms, 1>, "LyricsComms(1)", "Pic(2)", {0, 0, 7020, 300},
+     picture("lyrics_comms1", false)},
+    {at<&C::LyricsComms, 2>, "LyricsComms(2)", "Pic(2)", {0, 0, 7020, 300},
+     picture("lyrics_comms2", false)},
+    {at<&C::LyricsComms, 3>, "LyricsComms(3)", "Pic(2)", {0, 0, 7020, 300},
+     picture("lyrics_comms3", false)},
+    {at<&C::LyricsComms, 4>, "LyricsComms(4)", "Pic(2)", {0, 0, 7020, 300},
+     picture("lyrics_comms4", false)},
+    {at<&C::SongText>, "SongText", "Pic(2)", {0, 330, 7050, 4675},
+     {.visible = false, .fore = kWhite, .back = kBlack, .scrollBar = true}},
+    {at<&C::Comments>, "Comments", "Pic(2)", {4440, 600, 2295, 4095},
+     {.visible = false, .fore = kWhite, .back = kBlack, .scrollBar = true}},
+    {at<&C::Line3>, "Line3", "Pic(2)", {1980, 210, 2085, 105},
+     {.visible = false, .fore = kRed, .penWidth = 2}},
+
+    // Quote game page.
+    {at<&C::Shape5>, "Shape5", "Pic(3)", {30, 30, 7350, 495}, {.fore = kRed, .fill = kDarkRed}},
+    {at<&C::Quote>, "Quote", "Pic(3)", {30, 160, 7365, 255},
+     {.visible = false, .fore = kYellow, .back = kBlack, .font = kArial975,
+      .align = Align::Centre}},
+    {at<&C::GameStatus>, "GameStatus", "Pic(3)", {15, 570, 7380, 255},
+     {.visible = false, .fore = kCyan, .back = kBlack, .align = Align::Centre}},
+    {at<&C::SelectedSong>, "SelectedSong", "Pic(3)", {0, 840, 7380, 255},
+     {.visible = false, .fore = kYellow, .back = kBlack, .align = Align::Centre}},
+    {at<&C::Image4>, "Image4", "Pic(3)", {120, 510, 2175, 1095}, picture("game_deco_left")},
+    {at<&C::Image8>, "Image8", "Pic(3)", {5130, 510, 2175, 1095}, picture("game_deco_right")},
+    {at<&C::Grid>, "Grid", "Pic(3)", {3120, 5520, 3945, 3945},
+     {.visible = false, .fore = kWhite, .font = kSmall675}},
+    {at<&C::Gameshow, 0>, "Gameshow(0)", "Pic(3)", {5400, 2115, 1755, 3360}, picture("gameshow0")},
+    {at<&C::Gameshow, 1>, "Gameshow(1)", "Pic(3)", {0, 2160, 2250, 3360}, picture("gameshow1")},
+    {at<&C::Gameshow, 2>, "Gameshow(2)", "Pic(3)", {5040, 2760, 2250, 2655},
+     picture("gameshow2", false)},
+    {at<&C::Gameshow, 3>, "Gameshow(3)", "Pic(3)", {240, 2160, 1890, 3300},
+     picture("gameshow3", false)},
+    {at<&C::Image6>, "Image6", "Pic(3)", {600, 3600, 1140, 1800}, picture("game_stand1")},
+    {at<&C::Image7>, "Image7", "Pic(3)", {5685, 3600, 1140, 1800}, picture("game_stand2")},
+    {at<&C::PlayerName, 0>, "PlayerName(0)", "Pic(3)", {615, 4080, 1110, 255},
+     {.fore = kYellow, .align = Align::Centre}},
+    {at<&C::PlayerName, 1>, "PlayerName(1)", "Pic(3)", {5700, 4080, 1110, 255},
+     {.fore = kYellow, .align = Align::Centre}},
+    {at<&C::PlayerScore, 0>, "PlayerScore(0)", "Pic(3)", {600, 4275, 1140, 255},
+     {.fore = kGreen, .back = kBlack, .font = kArial12, .align = Align::Centre, .caption = "0"}},
+    {at<&C::PlayerScore, 1>, "PlayerScore(1)", "Pic(3)", {5685, 4275, 1140, 255},
+     {.fore = kGreen, .back = kBlack, .font = kArial12, .align = Align::Centre, .caption = "0"}},
+    {at<&C::Image5>, "Image5", "Pic(3)", {0, 5400, 7455, 360}, picture("game_strip")},
+    {at<&C::GameOptions>, "GameOptions", "Pic(3)", {1560, 1320, 4350, 3165}, {.back = kWhite}},
+
+    // Quote game set-up panel.
+    {at<&C::Label14>, "Label14", "GameOptions", {120, 120, 495, 255},
+     {.fore = kRed, .back = kWhite, .font = kSerif975, .caption = "THE"}},
+    {at<&C::Label17>, "Label17", "GameOptions", {120, 240, 4095, 495},
+     {.fore = kBlue, .font = kSerif195, .caption = "TAVRO QUOTE GAME"}},
+    {at<&C::Frame1>, "Frame1", "GameOptions", {120, 720, 4095, 1815},
+     {.fore = kBlack, .back = kWhite, .caption = "Setup"}},
+    {at<&C::Label28>, "Label28", "Frame1", {120, 255, 1815, 255},
+     {.fore = kBlack, .back = kWhite, .caption = "Player 1 Orlan member:"}},
+    {at<&C::PlOrlan, 0>, "PlOrlan(0)", "Frame1", {2040, 195, 1935, 330},
+     {.fore = kWhite, .back = kDarkGreen}},
+    {at<&C::Label29>, "Label29", "Frame1", {120, 660, 1815, 255},
+     {.fore = kBlack, .back = kWhite, .caption = "Player 2 Orlan member:"}},
+    {at<&C::PlOrlan, 1>, "PlOrlan(1)", "Frame1", {2040, 600, 1935, 330},
+     {.enabled = false, .fore = kWhite, .back = kDarkRed}},
+    {at<&C::OnePlayerGame>, "OnePlayerGame", "Frame1", {240, 1110, 1335, 255},
+     {.fore = kBlack, .back = kWhite, .caption = "1 player game", .checked = true}},
+    {at<&C::Locall>, "Locall", "Frame1", {240, 1440, 1335, 255},
+     {.fore = kBlack, .back = kWhite, .caption = "2 player game"}},
+    {at<&C::IncludeSolo>, "IncludeSolo", "Frame1", {2160, 1290, 1695, 255},
+     {.fore = kBlack, .back = kWhite, .caption = "Include solo albums", .textLeft = true}},
+    {at<&C::Command2>, "Command2", "GameOptions", {885, 2640, 1215, 375},
+     {.fore = kBlack, .back = kWhite, .caption = "&Ok"}},
+    {at<&C::Command1>, "Command1", "GameOptions", {2280, 2640, 1215, 375},
+     {.fore = kBlack, .back = kWhite, .caption = "&Cancel"}},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const ControlRow<MainControls>> mainWindowRows() { return kRows; }
+
+}  // namespace ui

@@ -1,0 +1,14 @@
+#pragma once
+// The main window's controls as designed, in twips; the start-up placement that moves
+// pages, lists and tabs onto each other is MainWindow::layOut().
+
+#include <span>
+
+#include "ui/shell/control_table.h"
+#include "ui/shell/main_controls.h"
+
+namespace ui {
+
+std::span<const ControlRow<MainControls>> mainWindowRows();
+
+}  // namespace ui

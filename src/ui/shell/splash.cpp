@@ -1,0 +1,127 @@
+#include "ui/shell/splash.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPainter>
+
+#include "app/band.h"
+#include "app/version.h"
+#include "platform/files.h"
+#include "platform/shell/prompts.h"
+#include "platform/shell/text.h"
+#include "platform/shell/twips.h"
+#include "ui/display_mode.h"
+#include "ui/shell/control_table.h"
+#include "ui/shell/controls.h"
+
+namespace ui {
+
+namespace {
+
+using S = SplashControls;
+template <auto Member>
+constexpr auto at = &makeControl<S, Member>;
+
+constexpr int kDesignWidth = 6000;
+constexpr int kDesignHeight = 3750;
+constexpr int kBorder = 1;  // pixels, on each side
+// The splash picture's size, which the window is designed around.
+constexpr QSize kPictureSize(400, 250);
+
+// One control a line, so that the table reads like the layout it mirrors.
+// clang-format off
+const ControlRow<S> kRows[] = {
+    {at<&S::Image1>, "Image1", "", {0, 0, 6000, 3750}, {.picture = "splash"}},
+    {at<&S::Label1>, "Label1", "", {4545, 600, 735, 255},
+     {.fore = kGrey, .align = Align::Right, .caption = "version"}},
+    {at<&S::Label2>, "Label2", "", {5385, 450, 495, 375},
+     {.fore = kBlack, .font = {"Arial", 18}, .align = Align::Right}},
+    {at<&S::Line1>, "Line1", "", {3720, 810, 5880, 810}, {.fore = kBlue}},
+    {at<&S::Label9>, "Label9", "", {3480, 840, 2415, 255},
+     {.fore = kGrey, .align = Align::Right, .caption = "Beta 6 (final)"}},
+    {at<&S::Label5>, "Label5", "", {150, 1680, 3105, 255}, {.fore = kBlue}},
+    {at<&S::Label7>, "Label7", "", {150, 1950, 3585, 525},
+     {.fore = kBlack,
+      .caption = "Thanks to the Kessick fan club\nfor the lyrics, dates and corrections."}},
+    {at<&S::Label8>, "Label8", "", {150, 2640, 3345, 255}, {.fore = kBlack, .back = kWhite}},
+    {at<&S::Label6>, "Label6", "", {150, 2880, 3135, 255},
+     {.fore = kBlue, .back = kWhite, .caption = "http://www.kessick.example/tavro/"}},
+    {at<&S::Line2>, "Line2", "", {150, 3240, 3270, 3240}, {.fore = kBlue}},
+    {at<&S::Label4>, "Label4", "", {150, 3360, 4785, 255},
+     {.fore = kBlack, .caption = "Attempting to do somersaults and backflips"}},
+    {at<&S::ClickMe>, "ClickMe", "", {0, 0, 1455, 495}, {.visible = false}},
+};
+// clang-format on
+
+// The long date of the program file: "Tavro.Exe" in the program folder in any case,
+// or, when the program carries another name, the running executable itself.
+QString releaseDate(const QString& programFolder) {
+    const std::filesystem::path found =
+        platform::findNoCase(programFolder.toStdString(), "Tavro.Exe");
+    QFileInfo file(QString::fromStdString(found.string()));
+    if (!file.exists()) file = QFileInfo(QCoreApplication::applicationFilePath());
+    return QLocale::system().toString(file.lastModified().date(), QLocale::LongFormat);
+}
+
+}  // namespace
+
+Splash::Splash(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName("HangOn");
+    setContentsMargins(kBorder, kBorder, kBorder, kBorder);
+    setAutoFillBackground(true);
+    setFixedSize(platform::pixelsX(kDesignWidth) + 2 * kBorder,
+                 platform::pixelsY(kDesignHeight) + 2 * kBorder);
+    buildControls(m_controls, *this, std::span<const ControlRow<S>>(kRows));
+    m_controls.Label5->setText("Written by " + platform::fromCp1252(band::authorName));
+
+    // An image without stretching takes the size of its picture.
+    const QPixmap& picture = m_controls.Image1->picture();
+    const QSize size = picture.isNull() ? kPictureSize : picture.size();
+    platform::setTwipsGeometry(*m_controls.Image1, {0, 0, size.width() * platform::twipsPerPixelX(),
+                                                    size.height() * platform::twipsPerPixelY()});
+    m_controls.ClickMe->raise();
+    connect(m_controls.ClickMe, &Label::Click, this, &QDialog::close);
+}
+
+bool Splash::load(const QStringList& arguments, const QString& programFolder) {
+    const platform::TwipsRect image = platform::twipsGeometry(*m_controls.Image1);
+    const QString commandLine = arguments.mid(1).join(' ');
+    if (!skipsDisplayCheck(platform::toCp1252(commandLine))) {
+        const platform::TwipsRect outer = platform::windowTwipsGeometry(*this);
+        const int dx = outer.width - image.width + 30;
+        const int dy = outer.height - image.height + 30;
+        if (!fitsDisplay(dx, dy) &&
+            platform::prompts().message(this, platform::fromCp1252(largeFontsWarning),
+                                        platform::Icon::Question,
+                                        platform::Buttons::YesNo) == platform::Answer::No)
+            return false;
+    }
+    m_controls.Label2->setText(platform::fromCp1252(app::versionMajor) + "." +
+                               platform::fromCp1252(app::versionMinor));
+    m_controls.Label8->setText("Release Date: " + releaseDate(programFolder));
+    setFixedSize(platform::pixelsX(image.width + 30), platform::pixelsY(image.height + 30));
+    platform::centreWindow(*this);
+    return true;
+}
+
+void Splash::setProgress(const QString& caption) {
+    m_controls.Label4->setText(caption);
+    m_controls.Label4->repaint();
+}
+
+void Splash::prepareAbout() {
+    const platform::TwipsRect image = platform::twipsGeometry(*m_controls.Image1);
+    platform::setTwipsGeometry(*m_controls.ClickMe, {0, 0, image.width, image.height});
+    m_controls.ClickMe->show();
+    m_controls.Label4->setText("Click anywhere on the picture to close this window.");
+}
+
+void Splash::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace ui

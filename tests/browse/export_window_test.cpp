@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+
+#include "browse_fixture.h"
+
+using testing_support::BrowseFixture;
+
+class ExportArticle : public BrowseFixture {
+protected:
+    QString folder = root.path() + "/exports/";
+
+    void SetUp() override {
+        BrowseFixture::SetUp();
+        QDir().mkpath(folder);
+    }
+
+    // Chooses file in the dialog, then Ctrl+S as the user presses it.
+    void save(const QString& file) {
+        prompts.files.push_back(file);
+        QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier);
+    }
+
+    QByteArray contents(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+};
+
+TEST_F(ExportArticle, TheDialogAsksWithItsTitleFilterAndProposedName) {
+    showEntry(2, 2);  // "Solo Song": the name takes eight characters, blanks made "_"
+    QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(prompts.fileRequests.size(), 1u);
+    const platform::FileRequest& asked = prompts.fileRequests[0];
+    EXPECT_EQ(asked.title, "Save/Append As...");
+    EXPECT_EQ(asked.filter, "Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
+    EXPECT_EQ(asked.proposedName, "Solo_Son.txt");
+    EXPECT_EQ(asked.folder, QDir::currentPath());
+    EXPECT_TRUE(asked.refuseReadOnly);
+    EXPECT_TRUE(prompts.shown.empty());  // cancelled: nothing written, nothing said
+}
+
+TEST_F(ExportArticle, TheInformationPageTwiceGivesTwoCopies) {
+    const QString file = folder + "Tavro.txt";
+    save(file);
+    save(file);
+    const QByteArray once =
+        "TAVRO : Welcome to Tavro\r\n\r\nWelcome to Tavro.\r\nPick an entry.\r\n";
+    EXPECT_EQ(contents(file), once + once);
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(ExportArticle, AnAlbumPageWritesItsFilledBoxes) {
+    showEntry(1, 0);
+    const QString file = folder + "album.txt";
+    save(file);
+    EXPECT_EQ(contents(file),
+              "WOLF HOUR\r\n\r\n"
+              "UK Release Date: 28 October 1977\r\n"
+              "US Release Date: Sometime in 1995?\r\n"
+              "UK Chart Info: 1  (12 weeks on chart) - Gold\r\n"
+              "\r\n"
+              "Wolf Hour text.\r\nSecond paragraph.\r\n");
+}
+
+TEST_F(ExportArticle, ASongPageWritesCreditsCommentsAndTrimmedLyrics) {
+    showEntry(1, 1);
+    const QString file = folder + "song.txt";
+    save(file);
+    EXPECT_EQ(contents(file),
+              "HARBOUR SONG\r\n\r\n"
+              "Credits:\r\nWORD by Orlan\r\n\r\n"
+              "Comments:\r\nRecorded in one take.\r\n\r\n"
+              "Down at the quay\r\nthe boats come home\r\n");
+}
+
+TEST_F(ExportArticle, TheFileIsWindowsTextAndAMissingOneIsCreated) {
+    showEntry(2, 2);
+    ASSERT_FALSE(QFile::exists(folder + "solo.txt"));
+    save(folder + "solo.txt");
+    EXPECT_EQ(contents(folder + "solo.txt"),
+              "SOLO SONG\r\n\r\nCredits:\r\nHalvard\r\n\r\nComments:\r\nSolo comment.\r\n\r\n"
+              "Solo lyric, caf\xe9\r\n");
+}
+
+TEST_F(ExportArticle, NotWhileTheQuizPageIsUp) {
+    c().Pic[3]->show();
+    QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text, "Sorry, you cannot send this to a file.");
+    EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Exclamation);
+    EXPECT_TRUE(prompts.fileRequests.empty());
+}
+
+TEST_F(ExportArticle, AFileThatCannotBeWrittenIsReportedAndNothingElseChanges) {
+    // Permissions do not stop root, so the failures are ones no user can bypass: a folder
+    // given as the file, and a file inside something that is a plain file, not a folder.
+    QFile plain(folder + "plain");
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    showEntry(1, 1);
+    const QString title = c().Title->text(), lyrics = c().SongText->toPlainText();
+    const int current = model(1).current();
+    for (const QString& bad : {folder.chopped(1), folder + "plain/article.txt"}) {
+        prompts.shown.clear();
+        save(bad);
+        ASSERT_EQ(prompts.shown.size(), 1u) << bad.toStdString();
+        EXPECT_EQ(prompts.shown[0].text, "There was an error writing to the file " + bad + ".");
+        EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Exclamation);
+    }
+    EXPECT_EQ(page(), 2);
+    EXPECT_EQ(c().Title->text(), title);
+    EXPECT_EQ(c().SongText->toPlainText(), lyrics);
+    EXPECT_EQ(model(1).current(), current);
+    EXPECT_EQ(contents(folder + "plain"), "");
+}

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "browse/info_captions.h"
+#include "browse/shell/browser.h"
+#include "browse/shell/pane_text.h"
+#include "platform/shell/outline_list.h"
+#include "support/program_fixture.h"
+#include "ui/shell/controls.h"
+
+using testing_support::ProgramFixture;
+
+class ShippedCatalogue : public ProgramFixture {
+protected:
+    void SetUp() override {
+        shipFiles();
+        ASSERT_TRUE(start());
+    }
+    ui::MainControls& c() { return window().controls(); }
+    int page() {
+        for (int k = 0; k <= 2; ++k)
+            if (!c().Pic[static_cast<size_t>(k)]->isHidden()) return k;
+        return -1;
+    }
+};
+
+TEST_F(ShippedCatalogue, OpensOnTheWelcomeArticle) {
+    EXPECT_EQ(page(), 0);
+    EXPECT_EQ(c().Title->text(), "Tavro");
+    EXPECT_EQ(c().ProBio->text(), "Welcome to Tavro");
+    EXPECT_EQ(c().PhotoName->text(), browse::paneText(browse::authorCaption()));
+    EXPECT_FALSE(c().InfoText->toPlainText().isEmpty());
+    EXPECT_FALSE(c().Orlan->picture().isNull());
+}
+
+TEST_F(ShippedCatalogue, EveryEntryShowsThePageOfItsRecordWithItsPicture) {
+    browse::Browser& browser = *browse::Browser::of(window());
+    for (int list = 0; list <= 2; ++list) {
+        const platform::OutlineModel& model = c().Outline[static_cast<size_t>(list)]->model();
+        for (int i = 0; i < model.count(); ++i) {
+            const std::string_view record = browser.getRecord(list, i);
+            const int before = page();
+            browser.goToItem(list, i);
+            const std::string where =
+                std::to_string(list) + "/" + std::to_string(i) + " " + model.text(i);
+            ASSERT_EQ(model.current(), i) << where;
+            switch (record.empty() ? '\0' : record.front()) {
+                case '~':
+                    EXPECT_EQ(page(), 0) << where;
+                    EXPECT_FALSE(c().Orlan->picture().isNull()) << where;
+                    break;
+                case '|':
+                    EXPECT_EQ(page(), 1) << where;
+                    EXPECT_FALSE(c().Covers->picture().isNull()) << where;
+                    break;
+                case '&':
+                    EXPECT_EQ(page(), 2) << where;
+                    break;
+                case '@':
+                    EXPECT_EQ(page(), 0) << where;
+                    break;
+                default:
+                    EXPECT_EQ(page(), before) << where;
+                    break;
+            }
+            EXPECT_FALSE(c().Title->text().isEmpty()) << where;
+            EXPECT_LE(c().Title->font().pointSize(), 18);
+        }
+    }
+}
