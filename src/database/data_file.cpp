@@ -17,8 +17,10 @@ LoadOutcome failed(std::string why) {
     return outcome;
 }
 
-LoadOutcome expandAndRead(const std::filesystem::path& source, const std::filesystem::path& temp) {
+LoadOutcome expandAndRead(const std::filesystem::path& source, const std::filesystem::path& temp,
+                          const std::function<void()>& expanded) {
     if (std::string error = expandFile(source, temp); !error.empty()) return failed(error);
+    if (expanded) expanded();
     std::string text;
     if (!readWholeFile(temp, text)) return failed("The temporary file " + temp.string() + " cannot be read.");
     return loadCatalogue(text);
@@ -26,7 +28,7 @@ LoadOutcome expandAndRead(const std::filesystem::path& source, const std::filesy
 
 }  // namespace
 
-LoadOutcome loadDataFile(const std::string& programFolder) {
+LoadOutcome loadDataFile(const std::string& programFolder, const std::function<void()>& expanded) {
     const std::filesystem::path folder(programFolder);
     const std::filesystem::path source = platform::findNoCase(folder, kDataFileName);
     {
@@ -34,7 +36,7 @@ LoadOutcome loadDataFile(const std::string& programFolder) {
         if (!probe) return failed(std::string(std::strerror(ENOENT)) + ": " + source.string());
     }
     const std::filesystem::path temp = platform::findNoCase(folder, kTempFileName);
-    LoadOutcome outcome = expandAndRead(source, temp);
+    LoadOutcome outcome = expandAndRead(source, temp, expanded);
     std::error_code ec;
     std::filesystem::remove(temp, ec);
     return outcome;

@@ -76,6 +76,31 @@ TEST_F(StartUp, BirthdayGreetingsComeFirstWithTheInformationIcon) {
     EXPECT_EQ(prompts.shown[0].title, "Tavro");
 }
 
+// Records what the splash's progress line shows each time it is painted.
+class ProgressWatcher : public QObject {
+public:
+    QStringList captions;
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* label = qobject_cast<QLabel*>(object);
+        if (event->type() == QEvent::Paint && label && label->objectName() == "Label4" &&
+            label->window()->objectName() == "HangOn" && (captions.isEmpty() || captions.last() != label->text()))
+            captions << label->text();
+        return false;
+    }
+};
+
+TEST_F(StartUp, TheSplashShowsEachStepAsItComes) {
+    shipFiles();
+    ProgressWatcher watcher;
+    qApp->installEventFilter(&watcher);
+    ASSERT_TRUE(start());
+    qApp->removeEventFilter(&watcher);
+    EXPECT_EQ(watcher.captions, (QStringList{"Attempting to do somersaults and backflips",
+                                             "Loading those gorgeous graphics",
+                                             "Decompressing lyrics and things",
+                                             "Eating and digesting information"}));
+}
+
 TEST_F(StartUp, ClosingTheWindowEndsInOrderOnce) {
     shipFiles();
     ASSERT_TRUE(start());

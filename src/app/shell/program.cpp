@@ -55,8 +55,7 @@ bool Program::startUp() {
         end(0);
         return false;
     }
-    m_splash->show();
-    m_splash->repaint();
+    m_splash->showWhileLoading();
 
     m_splash->setProgress("Loading those gorgeous graphics");
     m_pictures = std::make_unique<ui::PictureStore>();
@@ -111,7 +110,8 @@ void Program::greetBirthdays() {
 }
 
 bool Program::loadDatabase() {
-    database::LoadOutcome outcome = database::loadDataFile(m_env.programFolder.toStdString());
+    database::LoadOutcome outcome = database::loadDataFile(
+        m_env.programFolder.toStdString(), [this] { m_splash->setProgress("Eating and digesting information"); });
     if (outcome.ok()) {
         m_catalogue = std::move(outcome.catalogue);
         return true;

@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
+#include <QWindow>
 
 #include "app/band.h"
 #include "app/version.h"
@@ -104,6 +106,15 @@ bool Splash::load(const QStringList& arguments, const QString& programFolder) {
     setFixedSize(platform::pixelsX(image.width + 30), platform::pixelsY(image.height + 30));
     platform::centreWindow(*this);
     return true;
+}
+
+void Splash::showWhileLoading() {
+    show();
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    repaint();
 }
 
 void Splash::setProgress(const QString& caption) {

@@ -37,6 +37,9 @@ public:
     // the version and release-date captions, then fitted to the picture and centred.
     // arguments: the command line, program name first.
     bool load(const QStringList& arguments, const QString& programFolder);
+    // Shows the window and waits (briefly) until the window system has put it on screen,
+    // so that the captions painted during the start-up's busy steps are seen.
+    void showWhileLoading();
     // Label4 shows the caption at once, before the work it announces starts.
     void setProgress(const QString& caption);
     void prepareAbout();
