@@ -16,25 +16,12 @@
 #include "browse/shell/browser.h"
 #include "platform/clock.h"
 #include "platform/shell/outline_list.h"
-#include "platform/shell/prompts.h"
+#include "platform/shell/unattended_prompts.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_window.h"
 
 namespace {
 
-// No one answers in a benchmark.
-class Unattended final : public platform::Prompts {
-public:
-    platform::Answer message(QWidget*, const QString&, platform::Icon, platform::Buttons buttons,
-                             const QString&) override {
-        return buttons == platform::Buttons::YesNo ? platform::Answer::Yes : platform::Answer::Ok;
-    }
-    std::optional<QString> chooseFile(QWidget*, const platform::FileRequest&) override {
-        return {};
-    }
-    void runModal(QDialog&) override {}
-    void beep() override {}
-};
 
 // What one Display left on screen: the title and the boxes of the page it showed.
 struct Shown {
@@ -46,7 +33,7 @@ struct Shown {
 // The program, started once for the whole run.
 struct Session {
     QTemporaryDir root;
-    Unattended prompts;
+    platform::UnattendedPrompts prompts;
     platform::SystemClock clock;
     std::unique_ptr<app::Program> program;
     std::vector<std::pair<int, int>> entries;  // (list, index) of lists 0 to 2

@@ -24,7 +24,7 @@
 
 #include "app/shell/program.h"
 #include "platform/clock.h"
-#include "platform/shell/prompts.h"
+#include "platform/shell/unattended_prompts.h"
 #include "ui/shell/main_window.h"
 
 extern char** environ;
@@ -34,19 +34,6 @@ namespace {
 constexpr const char* kChildVariable = "TAVRO_BENCH_CHILD";
 constexpr const char* kFolderVariable = "TAVRO_BENCH_FOLDER";
 
-// No one answers in a benchmark: every box counts as read, every question as Yes.
-class Unattended final : public platform::Prompts {
-public:
-    platform::Answer message(QWidget*, const QString&, platform::Icon, platform::Buttons buttons,
-                             const QString&) override {
-        return buttons == platform::Buttons::YesNo ? platform::Answer::Yes : platform::Answer::Ok;
-    }
-    std::optional<QString> chooseFile(QWidget*, const platform::FileRequest&) override {
-        return {};
-    }
-    void runModal(QDialog&) override {}
-    void beep() override {}
-};
 
 // The measure ends here, before anything is torn down.
 [[noreturn]] void endWhenExposed(QWidget& window) {
@@ -68,7 +55,7 @@ int runChild(const char* job) {
         endWhenExposed(window);
     }
     const QString folder = qEnvironmentVariable(kFolderVariable);
-    Unattended prompts;
+    platform::UnattendedPrompts prompts;
     platform::installPrompts(&prompts);
     platform::SystemClock clock;
     app::Program program(

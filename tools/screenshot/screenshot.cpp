@@ -12,24 +12,11 @@
 
 #include "app/shell/program.h"
 #include "platform/clock.h"
-#include "platform/shell/prompts.h"
+#include "platform/shell/unattended_prompts.h"
 #include "ui/shell/main_window.h"
 
 namespace {
 
-// Nobody is there to answer: every box is taken as read, every question as Yes.
-class Unattended final : public platform::Prompts {
-public:
-    platform::Answer message(QWidget*, const QString&, platform::Icon, platform::Buttons buttons,
-                             const QString&) override {
-        return buttons == platform::Buttons::YesNo ? platform::Answer::Yes : platform::Answer::Ok;
-    }
-    std::optional<QString> chooseFile(QWidget*, const platform::FileRequest&) override {
-        return {};
-    }
-    void runModal(QDialog&) override {}
-    void beep() override {}
-};
 
 }  // namespace
 
@@ -48,7 +35,7 @@ int main(int argc, char* argv[]) {
     for (const char* name : {"TAVRO.DAT", "TAVRO.HLP", "tavro.wav"})
         QFile::copy(QString::fromLocal8Bit(argv[1]) + "/" + name, programFolder + name);
 
-    Unattended prompts;
+    platform::UnattendedPrompts prompts;
     platform::installPrompts(&prompts);
     platform::SystemClock clock;
     app::Program program({programFolder, settingsFolder, {"tavro", "/F"}, &clock, [](int) {}});
