@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,11 +33,27 @@ namespace {
 constexpr const char* kChildVariable = "TAVRO_BENCH_CHILD";
 constexpr const char* kFolderVariable = "TAVRO_BENCH_FOLDER";
 
+// Where a child leaves its peak memory. The parent cannot take it from wait4(): a child
+// spawned with a shared address space is charged the parent's peak when it execs.
+QString peakFile() { return qEnvironmentVariable(kFolderVariable) + "/peak_kib"; }
+
+// VmHWM of this process, in KiB.
+QByteArray ownPeakKib() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return {};
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0);
+    }
+    return {};
+}
 
 // The measure ends here, before anything is torn down.
 [[noreturn]] void endWhenExposed(QWidget& window) {
     while (!window.windowHandle() || !window.windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QFile peak(peakFile());
+    if (peak.open(QIODevice::WriteOnly)) peak.write(ownPeakKib());
+    peak.close();
     std::_Exit(0);
 }
 
@@ -101,13 +116,16 @@ Run runOnce(const char* job, const std::string& folder) {
     posix_spawn_file_actions_destroy(&quiet);
     if (spawned != 0) return {};
     int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) return {};
+    if (waitpid(pid, &status, 0) != pid) return {};
     const auto ended = std::chrono::steady_clock::now();
     // A lock left by a child that never unlocked; the next one must start as the first.
     QFile::remove(QString::fromStdString(folder) + "/settings/tavro.lock");
-    return {std::chrono::duration<double>(ended - started).count(), usage.ru_maxrss / 1024.0,
-            WIFEXITED(status) && WEXITSTATUS(status) == 0};
+    QFile peak(QString::fromStdString(folder) + "/peak_kib");
+    bool read = false;
+    const double peakKib = peak.open(QIODevice::ReadOnly) ? peak.readAll().toDouble(&read) : 0;
+    peak.remove();
+    return {std::chrono::duration<double>(ended - started).count(), peakKib / 1024.0,
+            read && WIFEXITED(status) && WEXITSTATUS(status) == 0};
 }
 
 // A program folder with the shipped files and an empty settings folder, made once.
