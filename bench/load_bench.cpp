@@ -9,6 +9,7 @@
 #include <string>
 
 #include "database/data_file.h"
+#include "database/loader.h"
 
 namespace {
 
@@ -74,6 +75,17 @@ void BM_GetlineOfTheLimitText(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(file)));
 }
 BENCHMARK(BM_GetlineOfTheLimitText)->Unit(benchmark::kMillisecond);
+
+// The loader alone, on the text already in memory: where the time goes besides expansion.
+void BM_LoadTheLimitText(benchmark::State& state) {
+    const std::string text = limitText();
+    for (auto _ : state) {
+        auto outcome = database::loadCatalogue(text);
+        benchmark::DoNotOptimize(outcome.catalogue.records.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_LoadTheLimitText)->Unit(benchmark::kMillisecond);
 
 void BM_ExpandAndLoadTheLimitFile(benchmark::State& state) {
     const std::string folder = limitFolder().slash();
