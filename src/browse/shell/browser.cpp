@@ -221,19 +221,16 @@ void Browser::showAlbum(int list, int entry, std::string_view record) {
     showPage(1);
     setMemberHighlights(album.mask);
     const AlbumTexts texts = albumTexts(album);
-    const std::array<std::pair<ui::ValueField*, ui::Label*>, 6> boxes{{{m_c.UKDate, m_c.Label3},
-                                                                       {m_c.USDate, m_c.Label4},
-                                                                       {m_c.UKChart, m_c.Label6},
-                                                                       {m_c.USChart, m_c.Label7},
-                                                                       {m_c.JapanChart, m_c.Label8},
-                                                                       {m_c.OzChart, m_c.Label9}}};
+    const std::array<ui::ValueField*, 6> boxes = m_c.albumBoxes();
+    const std::array<ui::Label*, 6> labels{m_c.Label3, m_c.Label4, m_c.Label6,
+                                           m_c.Label7, m_c.Label8, m_c.Label9};
     const std::array<const Figure*, 6> figures{&texts.ukDate,    &texts.usDate,
                                                &texts.charts[0], &texts.charts[1],
                                                &texts.charts[2], &texts.charts[3]};
     for (size_t k = 0; k < boxes.size(); ++k) {
-        boxes[k].first->setText(platform::fromCp1252(figures[k]->text));
-        boxes[k].first->setCursorPosition(0);
-        setColour(*boxes[k].second, figures[k]->labelColour());
+        boxes[k]->setText(platform::fromCp1252(figures[k]->text));
+        boxes[k]->setCursorPosition(0);
+        setColour(*labels[k], figures[k]->labelColour());
     }
     m_c.AlbumText->setPlainText(paneText(album.text));
     if (list == database::Information) setInfoCaptions(list);

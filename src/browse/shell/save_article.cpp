@@ -42,8 +42,7 @@ Article visibleArticle(const ui::MainControls& c) {
             a.infoText = boxBytes(c.InfoText->toPlainText());
             break;
         case Article::AlbumPage: {
-            const std::array<const ui::ValueField*, 6> boxes{c.UKDate,  c.USDate,     c.UKChart,
-                                                             c.USChart, c.JapanChart, c.OzChart};
+            const std::array<ui::ValueField*, 6> boxes = c.albumBoxes();
             for (size_t k = 0; k < boxes.size(); ++k)
                 a.boxes[k] = platform::toCp1252(boxes[k]->text());
             a.albumText = boxBytes(c.AlbumText->toPlainText());

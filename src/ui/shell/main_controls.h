@@ -124,6 +124,11 @@ struct MainControls {
                 return MemberPic4;
         }
     }
+
+    // The album page's six value boxes, in the order the page and its export list them.
+    std::array<ValueField*, 6> albumBoxes() const {
+        return {UKDate, USDate, UKChart, USChart, JapanChart, OzChart};
+    }
 };
 
 }  // namespace ui
