@@ -48,12 +48,13 @@ struct Session {
         platform::installPrompts(&prompts);
         program = std::make_unique<app::Program>(app::Environment{root.path() + "/program/",
                                                                   root.path() + "/settings/",
+                                                                  root.path() + "/cache/",
                                                                   {"tavro", "/F"},
                                                                   &clock,
                                                                   [](int) {}});
         if (!program->startUp()) return;
         for (int list = 0; list <= 2; ++list)
-            for (int i = 0; i < controls().Outline[list]->model().count(); ++i)
+            for (int i = 0; i < controls().lists.Outline[list]->model().count(); ++i)
                 entries.emplace_back(list, i);
         for (auto [list, i] : entries) {
             displayOne(list, i);
@@ -65,32 +66,32 @@ struct Session {
     ui::MainControls& controls() { return program->mainWindow()->controls(); }
 
     void displayOne(int list, int index) {
-        controls().Outline[list]->model().setCurrent(index);
-        browse::Browser::of(*program->mainWindow())->display(list);
+        controls().lists.Outline[list]->model().setCurrent(index);
+        program->browser()->display(list);
     }
 
     std::vector<QPlainTextEdit*> panes(int page) {
         ui::MainControls& c = controls();
-        if (page == 0) return {c.InfoText};
-        if (page == 1) return {c.AlbumText};
-        return {c.Credits, c.Comments, c.SongText};
+        if (page == 0) return {c.info.InfoText};
+        if (page == 1) return {c.album.AlbumText};
+        return {c.song.Credits, c.song.Comments, c.song.SongText};
     }
     std::vector<QLineEdit*> fields(int page) {
         ui::MainControls& c = controls();
         if (page != 1) return {};
-        return {c.UKDate, c.USDate, c.UKChart, c.USChart, c.JapanChart, c.OzChart};
+        return {c.album.UKDate, c.album.USDate, c.album.UKChart, c.album.USChart, c.album.JapanChart, c.album.OzChart};
     }
     std::vector<QLabel*> labels(int page) {
         ui::MainControls& c = controls();
-        if (page == 0) return {c.ProBio, c.PhotoName};
+        if (page == 0) return {c.info.ProBio, c.info.PhotoName};
         return {};
     }
 
     Shown capture() {
         Shown s;
         for (int k = 0; k <= 2; ++k)
-            if (!controls().Pic[static_cast<size_t>(k)]->isHidden()) s.page = k;
-        s.title = controls().Title->text();
+            if (!controls().pages.Pic[static_cast<size_t>(k)]->isHidden()) s.page = k;
+        s.title = controls().title.Title->text();
         for (auto* pane : panes(s.page)) s.texts.push_back(pane->toPlainText());
         for (auto* field : fields(s.page)) s.texts.push_back(field->text());
         for (auto* label : labels(s.page)) s.texts.push_back(label->text());
@@ -98,7 +99,7 @@ struct Session {
     }
 
     void setTexts(const Shown& s) {
-        controls().Title->setText(s.title);
+        controls().title.Title->setText(s.title);
         size_t k = 0;
         for (auto* pane : panes(s.page)) pane->setPlainText(s.texts[k++]);
         for (auto* field : fields(s.page)) field->setText(s.texts[k++]);

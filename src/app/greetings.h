@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/band.h"
+#include "database/band.h"
 #include "platform/clock.h"
 
 namespace app {

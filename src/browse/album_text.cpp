@@ -1,6 +1,7 @@
 #include "browse/album_text.h"
 
-#include "database/cp1252.h"
+#include "platform/cp1252.h"
+#include "platform/digits.h"
 
 namespace browse {
 
@@ -9,28 +10,23 @@ constexpr std::array<std::string_view, 12> kMonths{"January",   "February", "Mar
                                                    "May",       "June",     "July",     "August",
                                                    "September", "October",  "November", "December"};
 
-bool twoDigits(std::string_view text) {
-    return text.size() == 2 && text[0] >= '0' && text[0] <= '9' && text[1] >= '0' && text[1] <= '9';
-}
-
-int twoDigitValue(std::string_view text) { return (text[0] - '0') * 10 + (text[1] - '0'); }
-
 // A chart figure as a number: "01" is 1.
-std::string figureNumber(std::string_view text) { return std::to_string(fieldNumber(text)); }
+std::string figureNumber(std::string_view text) { return std::to_string(platform::leadingNumber(text)); }
 }  // namespace
 
 Figure releaseDate(std::string_view date, bool sometime) {
-    if (date.empty() || date == "-") return {};
+    if (date.size() < 6) return {};
     if (sometime && date == "Some95") return {"Sometime in 1995?", true};
-    std::string_view day = date.substr(0, 2), month = date.substr(2, 2), year = date.substr(4);
-    if (date.size() != 6 || !twoDigits(day) || !twoDigits(month) || !twoDigits(year) ||
-        twoDigitValue(month) < 1 || twoDigitValue(month) > 12)
+    const auto day = platform::digitsValue(date.substr(0, 2));
+    const auto month = platform::digitsValue(date.substr(2, 2));
+    const auto year = platform::digitsValue(date.substr(4, 2));
+    if (date.size() != 6 || !day || !month || !year || *month < 1 || *month > 12)
         return {std::string(date), true};
-    std::string text = std::to_string(twoDigitValue(day));
+    std::string text = std::to_string(*day);
     text += ' ';
-    text += kMonths[twoDigitValue(month) - 1];
+    text += kMonths[static_cast<std::size_t>(*month - 1)];
     text += " 19";
-    text += year;
+    text += date.substr(4, 2);
     return {text, true};
 }
 
@@ -41,10 +37,10 @@ std::array<Figure, 4> chartFigures(std::string_view chart,
         std::string_view peak = chart.substr(std::min(chart.size(), 2 * country), 2);
         std::string_view weeks = chart.substr(std::min(chart.size(), 8 + 2 * country), 2);
         Figure& figure = out[country];
-        // A block cut short has no figures where it ends.
-        figure.known = peak != "--" && !peak.empty();
+        // A block cut short has no figures where it ends, half a figure included.
+        figure.known = peak.size() == 2 && peak != "--";
         if (figure.known) figure.text = figureNumber(peak);
-        if (weeks != "--" && !weeks.empty())
+        if (weeks.size() == 2 && weeks != "--")
             figure.text += "  (" + figureNumber(weeks) + " weeks on chart)";
         if (!cp1252::trimEnd(certifications[country]).empty()) {
             figure.text += " - ";

@@ -7,25 +7,22 @@
 #include <string_view>
 
 #include "browse/record_fields.h"
+#include "platform/colour.h"
 
 namespace browse {
-
-struct Rgb {
-    int r, g, b;
-    bool operator==(const Rgb&) const = default;
-};
-inline constexpr Rgb kKnownLabel{0, 255, 0};
-inline constexpr Rgb kMissingLabel{0, 128, 0};
 
 struct Figure {
     std::string text;
     bool known = false;  // the label is bright green
-    Rgb labelColour() const { return known ? kKnownLabel : kMissingLabel; }
+    platform::Rgb labelColour() const {
+        return known ? platform::colours::kGreen : platform::colours::kDarkGreen;
+    }
     bool operator==(const Figure&) const = default;
 };
 
 // "-" is no date; DDMMYY is day, month name and 19YY. With sometime, "Some95" is the
-// one vague date the US releases use. Anything else is shown as it stands.
+// one vague date the US releases use. A date cut short by the end of its record shows as
+// no date; any other six characters are shown as they stand.
 Figure releaseDate(std::string_view date, bool sometime = false);
 
 // UK, US, Japan, Australia: the peak, the weeks on the chart, then the certification.

@@ -1,6 +1,6 @@
 #include "browse/article.h"
 
-#include "database/cp1252.h"
+#include "platform/cp1252.h"
 
 namespace browse {
 

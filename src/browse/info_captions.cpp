@@ -1,7 +1,7 @@
 #include "browse/info_captions.h"
 
-#include "app/band.h"
-#include "database/cp1252.h"
+#include "database/band.h"
+#include "platform/cp1252.h"
 
 namespace browse {
 

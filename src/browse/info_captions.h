@@ -12,6 +12,7 @@ struct InfoCaptions {
     std::string photoName;
     std::string proBio;
     bool animate = false;  // the member thumbnails start swapping again
+    bool operator==(const InfoCaptions&) const = default;
 };
 
 // The caption under the author's own photograph; it also arms the photo's hidden message.

@@ -9,6 +9,12 @@
 
 namespace browse {
 
+// The start-up article: entry 14 of the information list, below its section 13, shown as a
+// left press on the first tab strip at this height (twips) shows it.
+inline constexpr int kStartupSection = 13;
+inline constexpr int kStartupArticle = 14;
+inline constexpr int kStartupTabY = 540;
+
 enum class Toggle { Nothing, Collapsed, Expanded, Empty };
 
 // Expands or collapses the current entry of list number `list`. Empty: the entry has

@@ -1,7 +1,8 @@
 #include "browse/record_fields.h"
 
-#include "app/band.h"
-#include "database/cp1252.h"
+#include "database/band.h"
+#include "platform/cp1252.h"
+#include "platform/digits.h"
 
 namespace browse {
 
@@ -50,22 +51,11 @@ int maskValue(char digit) {
     return 0;
 }
 
-int fieldNumber(std::string_view field) {
-    std::size_t i = 0;
-    while (i < field.size() && field[i] == ' ') ++i;
-    int number = 0;
-    // Four digits are more than any picture set holds; stopping there keeps it from overflowing.
-    for (int digits = 0; i < field.size() && field[i] >= '0' && field[i] <= '9' && digits < 4;
-         ++i, ++digits)
-        number = number * 10 + (field[i] - '0');
-    return number;
-}
-
 InfoRecord splitInfo(std::string_view record) {
     FieldReader reader(record);
     InfoRecord out;
     out.mask = maskOf(record);
-    out.photo = fieldNumber(reader.field());
+    out.photo = platform::leadingNumber(reader.field());
     out.text = reader.rest();
     return out;
 }
@@ -74,7 +64,7 @@ AlbumRecord splitAlbum(std::string_view record) {
     FieldReader reader(record);
     AlbumRecord out;
     out.mask = maskOf(record);
-    out.cover = fieldNumber(reader.field());
+    out.cover = platform::leadingNumber(reader.field());
     out.ukDate = reader.date();
     out.usDate = reader.date();
     out.chart = reader.take(16);
@@ -91,18 +81,6 @@ SongRecord splitSong(std::string_view record) {
     out.comments = reader.field();
     if (reader.rest().size() >= 2) out.lyrics = reader.rest();
     return out;
-}
-
-std::optional<int> songLineRecord(std::string_view folderLine) {
-    if (folderLine.empty() || folderLine.front() != ' ') return std::nullopt;
-    std::string_view digits = folderLine.substr(1, folderLine.find(' ', 1) - 1);
-    if (digits.empty() || digits.size() > 4) return std::nullopt;
-    int number = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9') return std::nullopt;
-        number = number * 10 + (c - '0');
-    }
-    return number;
 }
 
 std::array<bool, 4> litThumbnails(int mask) {

@@ -4,17 +4,12 @@
 // album_text.h's job.
 
 #include <array>
-#include <optional>
 #include <string_view>
 
 namespace browse {
 
 // Value of the member mask digit: a hexadecimal digit in either case, anything else 0.
 int maskValue(char digit);
-
-// Leading decimal number of a field, as the data writes photo and cover numbers: blanks
-// before it are skipped, and a field without digits counts as 0.
-int fieldNumber(std::string_view field);
 
 // "~" information record.
 struct InfoRecord {
@@ -46,10 +41,6 @@ struct SongRecord {
 InfoRecord splitInfo(std::string_view record);
 AlbumRecord splitAlbum(std::string_view record);
 SongRecord splitSong(std::string_view record);
-
-// The record number a folder line names: the digits after a song line's leading space.
-// A folder line (or a line without a number) names none.
-std::optional<int> songLineRecord(std::string_view folderLine);
 
 // The four member thumbnails (MemberPic1..4, left to right) that a mask lights.
 std::array<bool, 4> litThumbnails(int mask);

@@ -7,19 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/outline_model.h"
+
 namespace database {
 
 inline constexpr int kRecordSlots = 601;
-
-enum Picture { Closed = 0, Open = 1, Leaf = 2 };
-
-// One line of an outline list as loaded: the expanded state lives with the list itself.
-struct Entry {
-    std::string text;
-    int level = 1;
-    int picture = Closed;
-    int itemData = 0;
-};
 
 // A SoloQuote line: a leading space marks an album or group heading.
 struct SoloLine {
@@ -31,7 +23,7 @@ enum List { Information = 0, Band = 1, Solo = 2, Bootlegs = 3, GameSongs = 4 };
 
 struct Catalogue {
     std::array<std::vector<std::string>, 2> calendar;  // live events, releases and others
-    std::array<std::vector<Entry>, 5> lists;
+    std::array<std::vector<platform::OutlineEntry>, 5> lists;
     std::vector<SoloLine> soloQuote;
     std::vector<std::string> records = std::vector<std::string>(kRecordSlots);
     std::string noTextList;  // "007 012 " style: records whose text is only "#"

@@ -6,6 +6,10 @@ namespace database {
 
 namespace {
 
+using Entry = platform::OutlineEntry;
+using platform::Closed;
+using platform::Leaf;
+
 // Hands out the text's lines without their CR LF; a final line break starts no line.
 class LineReader {
 public:

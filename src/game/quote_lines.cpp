@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "database/cp1252.h"
+#include "platform/cp1252.h"
 
 namespace game {
 

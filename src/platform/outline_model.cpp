@@ -3,7 +3,7 @@
 namespace platform {
 
 namespace {
-const OutlineModel::Entry kNoEntry{"", 0, OutlineModel::Closed, 0, false};
+const OutlineEntry kNoEntry{"", 0, Closed, 0, false};
 }
 
 const OutlineModel::Entry& OutlineModel::at(int index) const {
@@ -110,6 +110,12 @@ int OutlineModel::remove(int index) {
         m_current = -1;
     changed();
     return removed;
+}
+
+void OutlineModel::assign(std::vector<Entry> entries) {
+    m_entries = std::move(entries);
+    m_current = -1;
+    changed();
 }
 
 void OutlineModel::clear() {

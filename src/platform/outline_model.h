@@ -10,17 +10,23 @@
 
 namespace platform {
 
+// An entry's item picture: a closed or an open folder, or a leaf (which never opens).
+enum Picture { Closed = 0, Open = 1, Leaf = 2 };
+
+// One line of an outline list, as the loader makes it and the list keeps it.
+struct OutlineEntry {
+    std::string text;
+    int level = 1;
+    int picture = Closed;
+    int itemData = 0;
+    bool expanded = false;
+    bool operator==(const OutlineEntry&) const = default;
+};
+
 class OutlineModel {
 public:
-    enum Picture { Closed = 0, Open = 1, Leaf = 2 };
-
-    struct Entry {
-        std::string text;
-        int level = 1;
-        int picture = Closed;
-        int itemData = 0;
-        bool expanded = false;
-    };
+    using enum Picture;
+    using Entry = OutlineEntry;
 
     int count() const { return static_cast<int>(m_entries.size()); }
     bool isValid(int index) const { return index >= 0 && index < count(); }
@@ -54,6 +60,8 @@ public:
     bool setCurrent(int index);
 
     void append(Entry entry);
+    // Replaces every entry at once; nothing is current afterwards.
+    void assign(std::vector<Entry> entries);
     // index count() appends; outside 0..count() nothing happens.
     void insert(int index, Entry entry);
     // Removes the entry with the deeper entries right below it, as the list control did.

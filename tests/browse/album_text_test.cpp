@@ -20,7 +20,8 @@ TEST(ReleaseDate, FormatsDayMonthNameAndCentury) {
                           {"", false, {"", false}}}) {
         Figure got = releaseDate(c.date, c.sometime);
         EXPECT_EQ(got, c.figure) << c.date;
-        EXPECT_EQ(got.labelColour(), c.figure.known ? kKnownLabel : kMissingLabel);
+        EXPECT_EQ(got.labelColour(),
+                  c.figure.known ? platform::colours::kGreen : platform::colours::kDarkGreen);
     }
 }
 
@@ -29,7 +30,26 @@ TEST(ReleaseDate, OddDatesAreShownAsWritten) {
     EXPECT_EQ(releaseDate("Some95").text, "Some95");
     EXPECT_EQ(releaseDate("011377").text, "011377");
     EXPECT_EQ(releaseDate("000077").text, "000077");
-    EXPECT_EQ(releaseDate("2810").text, "2810");
+}
+
+TEST(ReleaseDate, ADateCutShortByTheRecordEndIsNoDate) {
+    for (std::string_view shortDate : {"2", "28", "281", "2810", "28107", "So", "Some9"}) {
+        EXPECT_EQ(releaseDate(shortDate), Figure{}) << shortDate;
+        EXPECT_EQ(releaseDate(shortDate, true), Figure{}) << shortDate;
+    }
+}
+
+// Records cut short anywhere in their head, as fuzzing the formatting found them: each
+// formats without throwing, and the fields it lacks are empty.
+TEST(AlbumTexts, RecordsCutShortFormatWithEmptyFields) {
+    for (std::string_view record : {"|0`1", "|0`12", "|0`123", "|0`-1", "|0`-12", "|0`-Some",
+                                    "|", "|0", "|0`", "|0`281077-0", "|0`2810771"}) {
+        const AlbumTexts texts = albumTexts(splitAlbum(record));
+        EXPECT_EQ(texts.usDate, Figure{}) << record;
+        for (const Figure& chart : texts.charts) EXPECT_EQ(chart, Figure{}) << record;
+    }
+    EXPECT_EQ(albumTexts(splitAlbum("|0`1")).ukDate, Figure{});
+    EXPECT_EQ(albumTexts(splitAlbum("|0`281077-0")).ukDate.text, "28 October 1977");
 }
 
 TEST(ChartFigures, PeaksWeeksAndCertifications) {
@@ -66,7 +86,7 @@ TEST(ChartFigures, PeaksWeeksAndCertifications) {
 }
 
 TEST(ChartFigures, ABlockCutShortLeavesTheMissingFiguresEmpty) {
-    std::array<Figure, 4> figures = chartFigures("0102", {"", "", "", ""});
+    std::array<Figure, 4> figures = chartFigures("01020", {"", "", "", ""});
     EXPECT_EQ(figures[0], (Figure{"1", true}));
     EXPECT_EQ(figures[1], (Figure{"2", true}));
     EXPECT_EQ(figures[2], (Figure{"", false}));

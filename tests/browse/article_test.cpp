@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "browse/position_key.h"
 #include "browse/tab_strip.h"
 
 using namespace browse;
@@ -103,10 +102,4 @@ TEST(TabAt, QuarterBoundariesBelongToTheTabAbove) {
                    {-5, 0},
                    {9000, 3}})
         EXPECT_EQ(tabAt(5835, c.y), c.tab) << c.y;
-}
-
-TEST(PositionKey, ListDigitThenIndex) {
-    EXPECT_EQ(positionKey(1, 23), "123");
-    EXPECT_EQ(positionKey(0, 14), "014");  // list 0 keeps its digit
-    EXPECT_EQ(positionKey(3, 0), "30");
 }

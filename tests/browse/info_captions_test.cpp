@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/band.h"
+#include "database/band.h"
 
 using namespace browse;
 

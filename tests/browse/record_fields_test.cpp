@@ -104,21 +104,6 @@ TEST(SplitSong, LyricsNeedAtLeastTwoCharacters) {
     EXPECT_EQ(splitSong("&0only credits").credits, "only credits");
 }
 
-TEST(SongLineRecord, ReadsTheNumberOfASongLine) {
-    struct Case {
-        std::string_view line;
-        std::optional<int> record;
-    };
-    for (Case c : {Case{" 117 Intro (live)", 117},
-                   {" 45 Encore", 45},
-                   {" 45", 45},
-                   {"Live", std::nullopt},
-                   {"", std::nullopt},
-                   {" x7 Odd", std::nullopt},
-                   {"  Blank", std::nullopt}})
-        EXPECT_EQ(songLineRecord(c.line), c.record) << c.line;
-}
-
 TEST(WordByOrlan, AnyMixOfCaseButNothingElse) {
     for (std::string_view credits : {"Word by Orlan", "WORD BY ORLAN", "word BY orlan"})
         EXPECT_TRUE(wordByOrlan(credits)) << credits;

@@ -9,15 +9,15 @@
 #include <string>
 #include <string_view>
 
-#include "app/band.h"
+#include "database/band.h"
 #include "browse/record_fields.h"
 #include "database/catalogue.h"
-#include "database/cp1252.h"
+#include "platform/cp1252.h"
 #include "database/loader.h"
 #include "game/quote_lines.h"
 
 using database::Catalogue;
-using database::Entry;
+using Entry = platform::OutlineEntry;
 
 namespace {
 

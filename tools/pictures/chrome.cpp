@@ -4,7 +4,7 @@
 #include "paint_kit.h"
 #include "pictures.h"
 
-#include "app/band.h"
+#include "database/band.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -289,6 +289,7 @@ QImage itemPicture(ItemKind kind)
                          "............."},
                         colours);
     case ItemKind::Leaf:
+        // The one item picture a pixel taller than the others.
         return pixelArt({"..kkkkkkk....",
                          "..kpppppkk...",
                          "..kpppppkfk..",
@@ -299,6 +300,7 @@ QImage itemPicture(ItemKind kind)
                          "..kplllllpk..",
                          "..kpppppppk..",
                          "..kpllllppk..",
+                         "..kpppppppk..",
                          "..kkkkkkkkk..",
                          "............."},
                         colours);

@@ -6,7 +6,7 @@
 #include "paint_kit.h"
 #include "pictures.h"
 
-#include "app/band.h"
+#include "database/band.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

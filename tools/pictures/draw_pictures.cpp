@@ -4,7 +4,7 @@
 
 #include "pictures.h"
 
-#include "app/band.h"
+#include "database/band.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -44,7 +44,7 @@ std::vector<Job> allPictures()
         {QStringLiteral("game_strip.png"), {497, 24}, gameStrip},
         {QStringLiteral("item_closed.png"), {13, 12}, [] { return itemPicture(ItemKind::Closed); }},
         {QStringLiteral("item_open.png"), {13, 12}, [] { return itemPicture(ItemKind::Open); }},
-        {QStringLiteral("item_leaf.png"), {13, 12}, [] { return itemPicture(ItemKind::Leaf); }},
+        {QStringLiteral("item_leaf.png"), {13, 13}, [] { return itemPicture(ItemKind::Leaf); }},
         {QStringLiteral("item_plus.png"), {13, 12}, [] { return itemPicture(ItemKind::Plus); }},
         {QStringLiteral("item_minus.png"), {13, 12}, [] { return itemPicture(ItemKind::Minus); }},
     };

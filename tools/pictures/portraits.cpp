@@ -5,7 +5,7 @@
 #include "paint_kit.h"
 #include "pictures.h"
 
-#include "app/band.h"
+#include "database/band.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

@@ -1,15 +1,18 @@
 #include "app/shell/program.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
 
-#include "app/band.h"
 #include "app/greetings.h"
+#include "app/notice_line.h"
 #include "app/shell/status_line.h"
 #include "browse/shell/browser.h"
+#include "browse/shell/save_article.h"
 #include "database/data_file.h"
+#include "game/shell/game_show.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/shell/help_viewer.h"
@@ -26,6 +29,16 @@ namespace app {
 
 using platform::prompts;
 
+namespace {
+
+// A file of the program folder, found in any case of its name.
+QString shippedFile(const QString& programFolder, const char* name) {
+    return QString::fromStdString(
+        platform::findNoCase(programFolder.toStdString(), name).string());
+}
+
+}  // namespace
+
 Program::Program(Environment environment)
     : m_env(std::move(environment)), m_instanceLock(m_env.settingsFolder + "tavro.lock") {
     if (!m_env.endProgram) m_env.endProgram = [](int code) { QCoreApplication::exit(code); };
@@ -33,16 +46,23 @@ Program::Program(Environment environment)
 
 Program::~Program() = default;
 
-bool Program::startUp() {
-    // A second launch ends silently; the lock dies with a crashed first one.
+bool Program::takeInstanceLock() {
+    // A lock left by a crashed copy is stale at once and taken over.
     m_instanceLock.setStaleLockTime(0);
-    if (!m_instanceLock.tryLock(0)) {
+    if (m_instanceLock.tryLock(0)) return true;
+    // Only a live copy holding the lock ends this one. A folder that cannot hold the lock
+    // (read-only, say) leaves the program running; writing the settings reports it later.
+    return m_instanceLock.error() != QLockFile::LockFailedError;
+}
+
+bool Program::startUp() {
+    if (!takeInstanceLock()) {
         m_ended = true;
         return false;
     }
     m_env.programFolder = QString::fromStdString(
         platform::withTrailingSeparator(m_env.programFolder.toStdString()));
-    m_helpFile = m_env.programFolder + "TAVRO.HLP";
+    m_helpFile = shippedFile(m_env.programFolder, "TAVRO.HLP");
     greetBirthdays();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // Decoding the pictures is the longest step; the other cores start on it now.
@@ -59,34 +79,50 @@ bool Program::startUp() {
 
     m_splash->setProgress("Loading those gorgeous graphics");
     m_pictures = std::make_unique<ui::PictureStore>();
-
-    m_window = std::make_unique<ui::MainWindow>();
-    if (m_env.clock) m_window->setClock(*m_env.clock);
-    m_window->setPictureStore(*m_pictures);
-    m_window->layOut();
-    connect(m_window.get(), &ui::MainWindow::closeRequested, this, &Program::saveSettingsAndEnd);
-    connect(m_window->menus().About, &QAction::triggered, this, &Program::showAbout);
-    connect(m_window->menus().Contents, &QAction::triggered, this, &Program::showHelp);
-    m_statusLine = new StatusLine(m_window->status(), m_window->timer2(),
-                                  platform::fromCp1252(band::noticeLine), this);
+    buildMainWindow();
 
     m_splash->setProgress("Decompressing lyrics and things");
     if (!loadDatabase()) return false;
     m_window->setCatalogue(m_catalogue);
-    browse::Browser::attach(*m_window, m_catalogue);
     m_splash.reset();
     m_window->show();
     m_window->repaint();
 
     // From here on a failing step is skipped: nothing below can stop the start-up.
-    browse::Browser::of(*m_window)->openStartupArticle();
+    m_browser->openStartupArticle();
     m_window->activateWindow();
-    m_window->controls().Outline[0]->setFocus();
-    m_window->controls().Title->show();
+    m_window->controls().lists.Outline[database::Information]->setFocus();
+    m_window->controls().title.Title->show();
     showStatus(m_statusLine->noticeLine(), 0);
     QApplication::restoreOverrideCursor();
     playStartupSound();
     return true;
+}
+
+void Program::buildMainWindow() {
+    m_window = std::make_unique<ui::MainWindow>();
+    ui::MainWindow& window = *m_window;
+    ui::MainControls& c = window.controls();
+    ui::MainMenus& menus = window.menus();
+    if (m_env.clock) window.setClock(*m_env.clock);
+    window.layOut();
+
+    m_game = std::make_unique<game::GameShow>(game::GameParts{
+        c.pages, c.game, c.setup, c.lists.Outline[database::GameSongs]->model()});
+    m_browser = std::make_unique<browse::Browser>(browse::BrowserParts{
+        window, c.title, c.lists, c.pages, c.info, c.album, c.song, c.status, window.timer1(),
+        *menus.ShowGraphics, *m_pictures, m_catalogue,
+        [this](int index) { return m_faveArray.recordOf(index); },
+        [this] { m_game->echoAnswer(); }});
+
+    connect(&window, &ui::MainWindow::closeRequested, this, &Program::saveSettingsAndEnd);
+    connect(menus.SaveAs, &QAction::triggered, this, [this, &window, &c] {
+        browse::saveArticle({window, c.title, c.pages, c.info, c.album, c.song});
+    });
+    connect(menus.About, &QAction::triggered, this, &Program::showAbout);
+    connect(menus.Contents, &QAction::triggered, this, &Program::showHelp);
+    m_statusLine = new StatusLine(*c.status.Status, window.timer2(),
+                                  platform::fromCp1252(noticeLine()), this);
 }
 
 void Program::showAbout() {
@@ -111,7 +147,8 @@ void Program::greetBirthdays() {
 
 bool Program::loadDatabase() {
     database::LoadOutcome outcome = database::loadDataFile(
-        m_env.programFolder.toStdString(), [this] { m_splash->setProgress("Eating and digesting information"); });
+        m_env.programFolder.toStdString(),
+        [this] { m_splash->setProgress("Eating and digesting information"); });
     if (outcome.ok()) {
         m_catalogue = std::move(outcome.catalogue);
         return true;
@@ -127,7 +164,7 @@ bool Program::loadDatabase() {
 }
 
 void Program::playStartupSound() {
-    const QString wav = m_env.programFolder + "tavro.wav";
+    const QString wav = shippedFile(m_env.programFolder, "tavro.wav");
     if (!QFileInfo::exists(wav)) return;
     m_sound = new QSoundEffect(this);
     m_sound->setSource(QUrl::fromLocalFile(wav));

@@ -1,6 +1,8 @@
 #pragma once
-// The program's life: the start-up sequence from an empty screen to a usable main
-// window, and the one orderly end through saveSettingsAndEnd().
+// The program's life: the start-up sequence from an empty screen to a usable main window,
+// and the one orderly end through saveSettingsAndEnd(). Program is where everything is
+// wired: it owns the main window and each feature, and hands every feature, through its
+// constructor, the controls it works on and whatever of the others it calls.
 
 #include <QLockFile>
 #include <QObject>
@@ -9,18 +11,25 @@
 #include <memory>
 
 #include "database/catalogue.h"
+#include "folders/fave_array.h"
 
 class QSoundEffect;
 
+namespace browse {
+class Browser;
+}
+namespace game {
+class GameShow;
+}
 namespace platform {
 class Clock;
 class HelpViewer;
-}
+}  // namespace platform
 namespace ui {
 class MainWindow;
 class PictureStore;
 class Splash;
-}
+}  // namespace ui
 
 namespace app {
 
@@ -29,6 +38,7 @@ class StatusLine;
 struct Environment {
     QString programFolder;   // ends in "/"
     QString settingsFolder;  // ends in "/"
+    QString cacheFolder;     // ends in "/"; the temporary file goes here when it must
     QStringList arguments;   // the command line, program name first
     platform::Clock* clock = nullptr;
     // How the program ends; the real one leaves the event loop.
@@ -52,6 +62,9 @@ public:
     void showHelp();
 
     ui::MainWindow* mainWindow() { return m_window.get(); }
+    browse::Browser* browser() { return m_browser.get(); }
+    game::GameShow* game() { return m_game.get(); }
+    folders::FaveArray& faveArray() { return m_faveArray; }
     const ui::PictureStore* pictureStore() const { return m_pictures.get(); }
     platform::HelpViewer* helpViewer() { return m_help.get(); }
     const database::Catalogue& catalogue() const { return m_catalogue; }
@@ -60,6 +73,9 @@ public:
     int exitCode() const { return m_exitCode; }
 
 private:
+    // False: another copy runs, and this one ends without a word.
+    bool takeInstanceLock();
+    void buildMainWindow();
     bool loadDatabase();
     void greetBirthdays();
     void playStartupSound();
@@ -69,9 +85,12 @@ private:
     QLockFile m_instanceLock;
     QString m_helpFile;
     database::Catalogue m_catalogue;
+    folders::FaveArray m_faveArray;
     std::unique_ptr<ui::Splash> m_splash;
     std::unique_ptr<ui::PictureStore> m_pictures;
     std::unique_ptr<ui::MainWindow> m_window;
+    std::unique_ptr<browse::Browser> m_browser;
+    std::unique_ptr<game::GameShow> m_game;
     std::unique_ptr<platform::HelpViewer> m_help;
     StatusLine* m_statusLine = nullptr;
     QSoundEffect* m_sound = nullptr;

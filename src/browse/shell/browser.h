@@ -1,40 +1,72 @@
 #pragma once
-// Browsing the catalogue on the main window: showing an entry's record on its page, the
-// tab strip, opening and closing entries, the member shortcuts, and GoToItem for the
-// start-up and the search. It attaches to the window's controls and keeps the position
-// state (CurrentItem, ReopenItem); what a record holds is decided by the core (browse/).
+// Browsing the catalogue on the main window: Display renders an entry's page (the core's
+// PageView) in one place, and the lists, the tab strip, the song headers, the member
+// shortcuts and GoToItem move through the catalogue. It keeps the position (CurrentItem,
+// ReopenItem). The quiz list's echo and the Bootlegs list's records belong to the game and
+// the folders: the browser is handed them and never finds them itself.
 
 #include <QObject>
-#include <string>
+#include <functional>
+#include <optional>
 #include <string_view>
+
+#include "browse/position.h"
+
+class QAction;
+class QTimer;
+class QWidget;
 
 namespace database {
 struct Catalogue;
 }
-namespace ui {
-class MainWindow;
-struct MainControls;
-}  // namespace ui
 namespace platform {
 class OutlineModel;
 }
+namespace ui {
+class PictureStore;
+struct AlbumPage;
+struct InfoPage;
+struct ListPanel;
+struct PageArea;
+struct SongPage;
+struct StatusStrip;
+struct TitleStrip;
+}  // namespace ui
 
 namespace browse {
+
+struct PageView;
+
+// What the browser shows and reads; all of it outlives the browser.
+struct BrowserParts {
+    QWidget& window;  // the parent of its message boxes
+    ui::TitleStrip& title;
+    ui::ListPanel& lists;
+    ui::PageArea& pages;
+    ui::InfoPage& info;
+    ui::AlbumPage& album;
+    ui::SongPage& song;
+    ui::StatusStrip& status;  // the member thumbnails
+    QTimer& timer1;           // their animation
+    const QAction& showGraphics;
+    const ui::PictureStore& pictures;
+    const database::Catalogue& catalogue;
+    // The record number of entry index of the Bootlegs list; none for a folder.
+    std::function<std::optional<int>(int index)> bootlegRecord;
+    // Display of the quiz list (4): the game echoes the chosen answer.
+    std::function<void()> quizDisplay;
+};
 
 class Browser : public QObject {
     Q_OBJECT
 public:
-    // Made once, after the catalogue is loaded; the window owns it from then on.
-    static Browser& attach(ui::MainWindow& window, const database::Catalogue& catalogue);
-    // The browser attached to the window, nullptr before attach.
-    static Browser* of(ui::MainWindow& window);
+    explicit Browser(BrowserParts parts, QObject* parent = nullptr);
 
     void display(int list);
     // The record behind an entry, references followed; "#" for a folder of list 3.
     std::string_view getRecord(int list, int index) const;
     void showPage(int page);
     void setMemberHighlights(int mask);
-    void setInfoCaptions(int list);
     // 0 the lyrics, 1 the comments; only while both exist.
     void switchLyricsComments(int side);
 
@@ -44,41 +76,26 @@ public:
     // list (a damaged settings file, say) is skipped.
     void goToItem(int list, int entry, bool refresh = false);
     // The entry reference as text: the index, or ";" and the index, which also refreshes.
-    void goToItem(int list, const QString& reference);
+    void goToItem(int list, std::string_view reference);
 
     // Start-up: the welcome article, with the first tab chosen.
     void openStartupArticle();
 
-    // Position keys ("123": list 1, entry 23). CurrentItem is empty until something is
-    // shown; ReopenItem is kUseCurrentItem ("-99") or a key.
-    const std::string& currentItem() const { return m_currentItem; }
-    const std::string& reopenItem() const { return m_reopenItem; }
-    // The key the settings file keeps: ReopenItem unless it is the marker, else CurrentItem.
-    std::string positionToSave() const;
+    const Position& position() const { return m_position; }
 
 private:
-    Browser(ui::MainWindow& window, const database::Catalogue& catalogue);
     void connectControls();
-
     platform::OutlineModel& model(int list);
     std::string_view tableRecord(int list, int index) const;
-    void showInfo(int list, int entry, std::string_view record);
-    void showAlbum(int list, int entry, std::string_view record);
-    void showSong(int list, int entry, std::string_view record);
-    void displayQuizSong();
+    void render(const PageView& view);
     void fitTitle();
-    void setEntryTitle(int list, int entry);
-
     void pressTab(Qt::MouseButton button, int yTwips);
     void pressHeader(int header, Qt::MouseButton button, int xTwips);
     void pressPhoto(int xTwips, int yTwips);
     void openProfile(int thumbnail);
 
-    ui::MainWindow& m_window;
-    ui::MainControls& m_c;
-    const database::Catalogue& m_catalogue;
-    std::string m_currentItem;
-    std::string m_reopenItem;
+    BrowserParts m_parts;
+    Position m_position;
 };
 
 }  // namespace browse

@@ -4,11 +4,10 @@
 #include <QFile>
 
 #include "browse/article.h"
-#include "browse/shell/pane_text.h"
 #include "platform/shell/prompts.h"
 #include "platform/shell/text.h"
 #include "ui/shell/controls.h"
-#include "ui/shell/main_window.h"
+#include "ui/shell/main_controls.h"
 
 namespace browse {
 
@@ -28,30 +27,30 @@ bool append(const QString& fileName, const std::string& bytes) {
 }
 }  // namespace
 
-Article visibleArticle(const ui::MainControls& c) {
+Article visibleArticle(const ArticleParts& parts) {
     Article a;
-    a.title = platform::toCp1252(c.Title->text());
+    a.title = platform::toCp1252(parts.title.Title->text());
     for (int page = 0; page <= 2; ++page) {
-        if (c.Pic[static_cast<size_t>(page)]->isHidden()) continue;
+        if (parts.pages.Pic[static_cast<size_t>(page)]->isHidden()) continue;
         a.page = static_cast<Article::Page>(page);
         break;
     }
     switch (a.page) {
         case Article::InfoPage:
-            a.heading = boxBytes(c.ProBio->text());
-            a.infoText = boxBytes(c.InfoText->toPlainText());
+            a.heading = platform::toCp1252(parts.info.ProBio->text());
+            a.infoText = parts.info.InfoText->bytes();
             break;
         case Article::AlbumPage: {
-            const std::array<ui::ValueField*, 6> boxes = c.albumBoxes();
+            const std::array<ui::ValueField*, 6> boxes = parts.album.boxes();
             for (size_t k = 0; k < boxes.size(); ++k)
                 a.boxes[k] = platform::toCp1252(boxes[k]->text());
-            a.albumText = boxBytes(c.AlbumText->toPlainText());
+            a.albumText = parts.album.AlbumText->bytes();
             break;
         }
         case Article::SongPage:
-            a.credits = boxBytes(c.Credits->toPlainText());
-            a.comments = boxBytes(c.Comments->toPlainText());
-            a.lyrics = boxBytes(c.SongText->toPlainText());
+            a.credits = parts.song.Credits->bytes();
+            a.comments = parts.song.Comments->bytes();
+            a.lyrics = parts.song.SongText->bytes();
             break;
         case Article::NoPage:
             break;
@@ -59,20 +58,21 @@ Article visibleArticle(const ui::MainControls& c) {
     return a;
 }
 
-void saveArticle(ui::MainWindow& window) {
-    ui::MainControls& c = window.controls();
-    if (!c.Pic[3]->isHidden()) {
-        platform::prompts().message(&window, "Sorry, you cannot send this to a file.",
+void saveArticle(const ArticleParts& parts) {
+    if (!parts.pages.Pic[3]->isHidden()) {
+        platform::prompts().message(&parts.window, "Sorry, you cannot send this to a file.",
                                     platform::Icon::Exclamation);
         return;
     }
     const QString proposed =
-        platform::fromCp1252(proposedFileName(platform::toCp1252(c.Title->text())));
+        platform::fromCp1252(proposedFileName(platform::toCp1252(parts.title.Title->text())));
     const std::optional<QString> chosen = platform::prompts().chooseFile(
-        &window, {kDialogTitle, kFilter, proposed, QDir::currentPath(), /*refuseReadOnly=*/true});
+        &parts.window,
+        {kDialogTitle, kFilter, proposed, QDir::currentPath(), /*refuseReadOnly=*/true,
+         /*pathMustExist=*/true});
     if (!chosen || chosen->isEmpty()) return;
-    if (!append(*chosen, articleText(visibleArticle(c))))
-        platform::prompts().message(&window,
+    if (!append(*chosen, articleText(visibleArticle(parts))))
+        platform::prompts().message(&parts.window,
                                     "There was an error writing to the file " + *chosen + ".",
                                     platform::Icon::Exclamation);
 }

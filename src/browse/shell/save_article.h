@@ -2,17 +2,32 @@
 // "&Save/Append This Article As...": asks for a file with the common file dialog and
 // appends the visible page's article to it, in the layout of browse/article.h.
 
+class QWidget;
+
 namespace ui {
-class MainWindow;
-struct MainControls;
+struct AlbumPage;
+struct InfoPage;
+struct PageArea;
+struct SongPage;
+struct TitleStrip;
 }  // namespace ui
 
 namespace browse {
 
 struct Article;
 
-void saveArticle(ui::MainWindow& window);
-// What the visible page shows, read back from its boxes.
-Article visibleArticle(const ui::MainControls& controls);
+// The controls an article is read from.
+struct ArticleParts {
+    QWidget& window;  // the parent of the dialog and the messages
+    const ui::TitleStrip& title;
+    const ui::PageArea& pages;
+    const ui::InfoPage& info;
+    const ui::AlbumPage& album;
+    const ui::SongPage& song;
+};
+
+void saveArticle(const ArticleParts& parts);
+// What the visible page shows, as the data holds it.
+Article visibleArticle(const ArticleParts& parts);
 
 }  // namespace browse

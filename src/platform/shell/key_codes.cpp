@@ -2,52 +2,35 @@
 
 #include <Qt>
 
+#include "platform/key_codes.h"
+
 namespace platform {
 
 int virtualKeyCode(int qtKey) {
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 'A' + (qtKey - Qt::Key_A);
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return '0' + (qtKey - Qt::Key_0);
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 112 + (qtKey - Qt::Key_F1);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return keys::F1 + (qtKey - Qt::Key_F1);
     switch (qtKey) {
-        case Qt::Key_Backspace:
-            return 8;
-        case Qt::Key_Tab:
-            return 9;
+        case Qt::Key_Backspace: return keys::Backspace;
+        case Qt::Key_Tab: return keys::Tab;
         case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return 13;
-        case Qt::Key_Shift:
-            return 16;
-        case Qt::Key_Control:
-            return 17;
-        case Qt::Key_Alt:
-            return 18;
-        case Qt::Key_Escape:
-            return 27;
-        case Qt::Key_Space:
-            return 32;
-        case Qt::Key_PageUp:
-            return 33;
-        case Qt::Key_PageDown:
-            return 34;
-        case Qt::Key_End:
-            return 35;
-        case Qt::Key_Home:
-            return 36;
-        case Qt::Key_Left:
-            return 37;
-        case Qt::Key_Up:
-            return 38;
-        case Qt::Key_Right:
-            return 39;
-        case Qt::Key_Down:
-            return 40;
-        case Qt::Key_Insert:
-            return 45;
-        case Qt::Key_Delete:
-            return 46;
-        default:
-            return 0;
+        case Qt::Key_Enter: return keys::Enter;
+        case Qt::Key_Shift: return keys::Shift;
+        case Qt::Key_Control: return keys::Control;
+        case Qt::Key_Alt: return keys::Alt;
+        case Qt::Key_Escape: return keys::Escape;
+        case Qt::Key_Space: return keys::Space;
+        case Qt::Key_PageUp: return keys::PageUp;
+        case Qt::Key_PageDown: return keys::PageDown;
+        case Qt::Key_End: return keys::End;
+        case Qt::Key_Home: return keys::Home;
+        case Qt::Key_Left: return keys::Left;
+        case Qt::Key_Up: return keys::Up;
+        case Qt::Key_Right: return keys::Right;
+        case Qt::Key_Down: return keys::Down;
+        case Qt::Key_Insert: return keys::Insert;
+        case Qt::Key_Delete: return keys::Delete;
+        default: return 0;
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// Key codes as the program's key handlers know them (Up 38, Down 40, Enter 13, F3 114):
-// the Windows virtual-key numbers. Keys without one give 0.
+// Qt's keys turned into the program's key codes (platform/key_codes.h).
 
 namespace platform {
 
+// Keys without a code give 0.
 int virtualKeyCode(int qtKey);
 
 }  // namespace platform

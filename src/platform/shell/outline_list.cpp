@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "platform/shell/focus.h"
 #include "platform/shell/key_codes.h"
 #include "platform/shell/pictures.h"
 #include "platform/shell/text.h"
@@ -13,17 +14,13 @@
 namespace platform {
 
 namespace {
+// Item pictures are 13 x 12, the leaf 13 x 13: each is drawn from the top of a box that
+// holds the tallest.
 constexpr int kPictureWidth = 13;
-constexpr int kPictureHeight = 12;
+constexpr int kPictureHeight = 13;
 constexpr int kMargin = 2;
 constexpr int kGap = 2;
 enum { Plus = 3, Minus = 4 };
-
-// Focus that comes back with the window is not a move inside it.
-bool movedInside(const QFocusEvent* event) {
-    return event->reason() != Qt::ActiveWindowFocusReason &&
-           event->reason() != Qt::PopupFocusReason;
-}
 }  // namespace
 
 OutlineList::OutlineList(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -237,7 +234,7 @@ void OutlineList::keyReleaseEvent(QKeyEvent* event) {
 void OutlineList::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
-    if (movedInside(event)) emit GotFocus();
+    if (movedBetweenControls(*event)) emit GotFocus();
 }
 
 void OutlineList::focusOutEvent(QFocusEvent* event) {

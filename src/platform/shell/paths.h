@@ -1,6 +1,8 @@
 #pragma once
-// Where the program's files are: its own folder for what ships with it, and a per-user
-// configuration folder (standing in for the Windows directory) for the settings file.
+// Where the program's files are: its own folder for what ships with it, a per-user
+// configuration folder (standing in for the Windows directory) for the settings file, and
+// a per-user cache folder for the temporary data file when the program's own folder is
+// read-only.
 
 #include <QString>
 
@@ -10,5 +12,7 @@ namespace platform {
 QString programFolder();
 // $XDG_CONFIG_HOME/tavro/ (default ~/.config/tavro/), ending in "/"; created when missing.
 QString settingsFolder();
+// $XDG_CACHE_HOME/tavro/ (default ~/.cache/tavro/), ending in "/"; made when first used.
+QString cacheFolder();
 
 }  // namespace platform

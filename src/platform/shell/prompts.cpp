@@ -23,12 +23,13 @@ QString qtFilter(const QString& filter) {
     }
     return choices.join(";;");
 }
-// Refuses a read-only file in the dialog itself, so the caller never gets one.
+// Refuses a read-only file, or a name in a missing folder, in the dialog itself, so the
+// caller never gets one.
 class FileDialog : public QFileDialog {
 public:
     FileDialog(QWidget* parent, const FileRequest& request)
         : QFileDialog(parent, request.title, request.folder, qtFilter(request.filter)),
-          m_refuseReadOnly(request.refuseReadOnly) {
+          m_request(request) {
         setOption(QFileDialog::DontUseNativeDialog);
         setFileMode(QFileDialog::AnyFile);
         setAcceptMode(QFileDialog::AcceptOpen);
@@ -37,12 +38,10 @@ public:
 
     void accept() override {
         const QStringList files = selectedFiles();
-        if (m_refuseReadOnly && !files.isEmpty()) {
-            const QFileInfo info(files.first());
-            if (info.exists() && info.isFile() && !info.isWritable()) {
-                QMessageBox::warning(this, windowTitle(),
-                                     info.fileName() + "\nThis file is set to read-only.\n"
-                                                       "Try again with a different file name.");
+        if (!files.isEmpty()) {
+            if (const QString refusal = fileRefusal(m_request, files.first());
+                !refusal.isEmpty()) {
+                QMessageBox::warning(this, windowTitle(), refusal);
                 return;
             }
         }
@@ -50,10 +49,20 @@ public:
     }
 
 private:
-    bool m_refuseReadOnly;
+    FileRequest m_request;
 };
 
 }  // namespace
+
+QString fileRefusal(const FileRequest& request, const QString& file) {
+    const QFileInfo info(file);
+    if (request.pathMustExist && !info.absoluteDir().exists())
+        return info.absolutePath() + "\nThis folder does not exist.\nCheck the path and try again.";
+    if (request.refuseReadOnly && info.exists() && info.isFile() && !info.isWritable())
+        return info.fileName() + "\nThis file is set to read-only.\n"
+                                 "Try again with a different file name.";
+    return {};
+}
 
 Prompts& prompts() { return *g_current; }
 

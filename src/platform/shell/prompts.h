@@ -21,7 +21,11 @@ struct FileRequest {
     QString proposedName;
     QString folder;        // where the dialog starts
     bool refuseReadOnly = false;  // a read-only file is refused and the user asked again
+    bool pathMustExist = false;   // so is a name in a folder that does not exist
 };
+
+// Why the file dialog refuses a chosen name and asks again; empty when it takes it.
+QString fileRefusal(const FileRequest& request, const QString& file);
 
 class Prompts {
 public:

@@ -15,6 +15,18 @@ char16_t decode(unsigned char c) {
     if (c >= 0x80 && c < 0xA0 && kHighControls[c - 0x80]) return kHighControls[c - 0x80];
     return c;
 }
+
+char encode(char16_t u) {
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
+    if (u < 0xA0) return kHighControls[u - 0x80] ? '?' : static_cast<char>(u);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i)
+        if (kHighControls[i] == u) return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+bool pairAt(std::string_view bytes, std::size_t i) {
+    return bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
+}
 }  // namespace
 
 QString fromCp1252(std::string_view bytes) {
@@ -27,19 +39,34 @@ QString fromCp1252(std::string_view bytes) {
 std::string toCp1252(const QString& text) {
     std::string out;
     out.reserve(static_cast<std::size_t>(text.size()));
-    for (QChar qc : text) {
-        char16_t u = qc.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out.push_back(static_cast<char>(u));
-            continue;
-        }
-        char mapped = '?';
-        for (int i = 0; i < 32; ++i) {
-            if (kHighControls[i] == u) mapped = static_cast<char>(0x80 + i);
-        }
-        out.push_back(mapped);
-    }
+    for (QChar qc : text) out.push_back(encode(qc.unicode()));
     return out;
+}
+
+QString boxText(std::string_view bytes) {
+    QString text = fromCp1252(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+std::string boxBytes(const QString& text) {
+    QString crlf = text;
+    crlf.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    crlf.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return toCp1252(crlf);
+}
+
+int boxPosition(std::string_view bytes, int offset) {
+    int position = 0;
+    for (std::size_t i = 0; i < bytes.size() && static_cast<int>(i) < offset; ++i, ++position)
+        if (pairAt(bytes, i)) ++i;
+    return position;
+}
+
+int byteOffset(std::string_view bytes, int position) {
+    std::size_t i = 0;
+    for (int p = 0; p < position && i < bytes.size(); ++p) i += pairAt(bytes, i) ? 2 : 1;
+    return static_cast<int>(i);
 }
 
 }  // namespace platform

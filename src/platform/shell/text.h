@@ -1,5 +1,6 @@
 #pragma once
-// The one crossing between the program's Windows-1252 bytes and Qt's text.
+// The one crossing between the program's Windows-1252 bytes and Qt's text, and the line
+// breaks of the boxes: records break lines with CR LF, Qt's boxes and labels with LF.
 
 #include <QString>
 #include <string>
@@ -7,8 +8,20 @@
 
 namespace platform {
 
+// Every byte becomes one character, the five codes Windows-1252 leaves unassigned
+// included, so toCp1252 gives the same bytes back.
 QString fromCp1252(std::string_view bytes);
 // Characters that Windows-1252 cannot hold become "?".
 std::string toCp1252(const QString& text);
+
+// What a box or label shows for record bytes: CR LF become one line break.
+QString boxText(std::string_view bytes);
+// A box's text as bytes again, its line breaks CR LF.
+std::string boxBytes(const QString& text);
+
+// Where byte offset of the record bytes lies in their boxText, and back: a CR LF pair is one
+// character of the box. An offset inside a pair counts as the position after it.
+int boxPosition(std::string_view bytes, int offset);
+int byteOffset(std::string_view bytes, int position);
 
 }  // namespace platform

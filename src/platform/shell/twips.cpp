@@ -66,6 +66,13 @@ TwipsRect twipsGeometry(const QWidget& widget) {
             g.height() * twipsPerPixelY()};
 }
 
+void moveTwips(QWidget& widget, int left, int top) {
+    TwipsRect place = twipsGeometry(widget);
+    place.left = left;
+    place.top = top;
+    setTwipsGeometry(widget, place);
+}
+
 void setWindowTwipsGeometry(QWidget& window, const TwipsRect& outer) {
     // The frame is known once the platform window exists; until then it counts as none,
     // and the window sets itself again when it is shown.

@@ -31,6 +31,8 @@ QSize screenSizeTwips();
 // widget, so moving one control onto another copies exact figures, not rounded pixels.
 void setTwipsGeometry(QWidget& widget, const TwipsRect& twips);
 TwipsRect twipsGeometry(const QWidget& widget);
+// Moves a control, keeping its size.
+void moveTwips(QWidget& widget, int left, int top);
 
 // A window's outer rectangle, its frame included.
 void setWindowTwipsGeometry(QWidget& window, const TwipsRect& outer);

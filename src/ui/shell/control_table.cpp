@@ -3,10 +3,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/shell/colour.h"
 #include "platform/shell/fonts.h"
 #include "platform/shell/pictures.h"
 #include "ui/shell/controls.h"
@@ -15,7 +15,7 @@ namespace ui {
 
 namespace {
 
-QColor colour(const Rgb& rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+using platform::qColor;
 
 Qt::Alignment alignment(Align align) {
     switch (align) {
@@ -33,11 +33,11 @@ void applyColours(QWidget& widget, const Look& look) {
     QPalette palette = widget.palette();
     if (look.fore) {
         for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            palette.setColor(role, colour(*look.fore));
+            palette.setColor(role, qColor(*look.fore));
     }
     if (look.back) {
         for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            palette.setColor(role, colour(*look.back));
+            palette.setColor(role, qColor(*look.back));
         widget.setAutoFillBackground(true);
     }
     // A found word stays highlighted when the focus moves on.
@@ -59,10 +59,10 @@ void applyLook(QWidget& widget, const Look& look, const platform::TwipsRect& pla
         if (*look.picture) image->setPicture(platform::picture(QString::fromLatin1(look.picture)));
         image->setStretch(look.stretch);
     } else if (auto* shape = qobject_cast<Shape*>(&widget)) {
-        shape->setBorderColour(colour(look.fore.value_or(kBlack)));
-        shape->setFill(look.fill ? std::optional<QColor>(colour(*look.fill)) : std::nullopt);
+        shape->setBorderColour(qColor(look.fore.value_or(kBlack)));
+        shape->setFill(look.fill ? std::optional<QColor>(qColor(*look.fill)) : std::nullopt);
     } else if (auto* line = qobject_cast<Line*>(&widget)) {
-        line->setColour(colour(look.fore.value_or(kBlack)));
+        line->setColour(qColor(look.fore.value_or(kBlack)));
         line->setPenWidth(look.penWidth);
     } else if (auto* box = qobject_cast<PictureBox*>(&widget)) {
         box->setBorder(look.border);

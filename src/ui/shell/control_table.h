@@ -11,23 +11,13 @@
 #include <span>
 #include <type_traits>
 
+#include "platform/colour.h"
 #include "platform/shell/twips.h"
 
 namespace ui {
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
-inline constexpr Rgb kBlack{0, 0, 0};
-inline constexpr Rgb kWhite{255, 255, 255};
-inline constexpr Rgb kGrey{128, 128, 128};
-inline constexpr Rgb kBlue{0, 0, 255};
-inline constexpr Rgb kRed{255, 0, 0};
-inline constexpr Rgb kDarkRed{128, 0, 0};
-inline constexpr Rgb kGreen{0, 255, 0};
-inline constexpr Rgb kDarkGreen{0, 128, 0};
-inline constexpr Rgb kYellow{255, 255, 0};
-inline constexpr Rgb kCyan{0, 255, 255};
+using namespace platform::colours;
+using platform::Rgb;
 
 struct Typeface {
     const char* face = "Arial";
@@ -66,8 +56,8 @@ struct ControlRow {
 };
 
 // Creates the slot's kind of control and stores it in the slot (Index >= 0: an array).
-template <class Controls, auto Member, int Index = -1>
-QWidget* makeControl(Controls& controls, QWidget* parent) {
+template <class Panel, auto Member, int Index = -1>
+QWidget* makeControl(Panel& controls, QWidget* parent) {
     auto& slot = controls.*Member;
     if constexpr (Index < 0) {
         using Kind = std::remove_pointer_t<std::remove_reference_t<decltype(slot)>>;
@@ -81,6 +71,13 @@ QWidget* makeControl(Controls& controls, QWidget* parent) {
         slot[Index] = widget;
         return widget;
     }
+}
+
+// The same for a slot of one of the window's panels (Controls::*Panel).
+template <class Controls, auto Panel, auto Member, int Index = -1>
+QWidget* makeControlIn(Controls& controls, QWidget* parent) {
+    return makeControl<std::remove_reference_t<decltype(controls.*Panel)>, Member, Index>(
+        controls.*Panel, parent);
 }
 
 void applyLook(QWidget& widget, const Look& look, const platform::TwipsRect& place);

@@ -5,17 +5,13 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/shell/focus.h"
+#include "platform/shell/text.h"
 #include "platform/shell/twips.h"
 
 namespace ui {
 
 namespace {
-
-// Focus that returns with the window, or goes to a popup, is not a move between controls.
-bool movedBetweenControls(const QFocusEvent* event) {
-    return event->reason() != Qt::ActiveWindowFocusReason &&
-           event->reason() != Qt::PopupFocusReason;
-}
 
 QPoint twipsOf(const QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
@@ -182,14 +178,30 @@ TextPane::TextPane(QWidget* parent) : QPlainTextEdit(parent) {
     viewport()->setCursor(Qt::ArrowCursor);
 }
 
+void TextPane::setBytes(std::string bytes) {
+    m_bytes = std::move(bytes);
+    setPlainText(platform::boxText(m_bytes));
+}
+
+int TextPane::selectionStartByte() const {
+    return platform::byteOffset(m_bytes, textCursor().selectionStart());
+}
+
+void TextPane::selectBytes(int start, int length) {
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(platform::boxPosition(m_bytes, start));
+    cursor.setPosition(platform::boxPosition(m_bytes, start + length), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
 void TextPane::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
-    if (movedBetweenControls(event)) emit GotFocus();
+    if (platform::movedBetweenControls(*event)) emit GotFocus();
 }
 
 void TextPane::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
-    if (movedBetweenControls(event)) emit LostFocus();
+    if (platform::movedBetweenControls(*event)) emit LostFocus();
 }
 
 ValueField::ValueField(QWidget* parent) : QLineEdit(parent) {
@@ -200,7 +212,7 @@ ValueField::ValueField(QWidget* parent) : QLineEdit(parent) {
 
 void ValueField::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (movedBetweenControls(event)) emit GotFocus();
+    if (platform::movedBetweenControls(*event)) emit GotFocus();
 }
 
 void ValueField::focusOutEvent(QFocusEvent* event) {
@@ -209,7 +221,7 @@ void ValueField::focusOutEvent(QFocusEvent* event) {
     const int length = selectionLength();
     const int caret = cursorPosition();
     QLineEdit::focusOutEvent(event);
-    if (!movedBetweenControls(event)) return;
+    if (!platform::movedBetweenControls(*event)) return;
     if (m_onLeave == OnLeave::CaretToStart) {
         setCursorPosition(0);
     } else if (start >= 0) {

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <optional>
+#include <string>
 
 namespace ui {
 
@@ -117,11 +118,19 @@ private:
 };
 
 // A multi-line article box: read-only, but it takes focus, scrolls and selects, and
-// keeps its selection visible without the focus.
+// keeps its selection visible without the focus. It keeps the record bytes it shows, so
+// that what it hands back (an export, a search) is the data byte for byte, and it counts
+// its caret and selection in those bytes too (a CR LF is two of them, one line break).
+
 class TextPane : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit TextPane(QWidget* parent = nullptr);
+
+    void setBytes(std::string bytes);
+    const std::string& bytes() const { return m_bytes; }
+    int selectionStartByte() const;
+    void selectBytes(int start, int length);
 
 signals:
     void GotFocus();
@@ -130,6 +139,9 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    std::string m_bytes;
 };
 
 // A borderless one-line value box, read-only like the panes. When it loses the focus it

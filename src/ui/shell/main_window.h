@@ -10,7 +10,6 @@
 #include "ui/shell/main_controls.h"
 #include "ui/shell/main_menus.h"
 
-class QLabel;
 class QTimer;
 
 namespace database {
@@ -19,33 +18,24 @@ struct Catalogue;
 
 namespace ui {
 
-class PictureStore;
-
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
 
-    // The loaded stores, kept by the caller for the life of the window; fills the five
-    // lists and SoloQuote from them.
+    // Fills the five lists from the loaded stores.
     void setCatalogue(const database::Catalogue& catalogue);
-    const database::Catalogue* catalogue() const { return m_catalogue; }
-    // The picture store the pages copy from; kept by the caller.
-    void setPictureStore(const PictureStore& store) { m_pictureStore = &store; }
-    const PictureStore* pictureStore() const { return m_pictureStore; }
     // The random source of the thumbnail animation; kept by the caller.
     void setClock(platform::Clock& clock) { m_clock = &clock; }
 
-    // Start-up: 640 x 480 pixels, centred, pages, lists and tabs moved onto each other
-    // and the player lists filled.
+    // Start-up: 640 x 480 pixels, centred, pages, lists and tabs moved onto each other. The
+    // game page is the game's to place.
     void layOut();
 
     MainControls& controls() { return m_controls; }
     MainMenus& menus() { return m_menus; }
-    QLabel& status();
     QTimer& timer1() { return *m_timer1; }
     QTimer& timer2() { return *m_timer2; }
-    QTimer& gridTimer() { return *m_gridTimer; }
 
     // One tick of Timer1: one member thumbnail, chosen at random, swaps its two pictures.
     void onTimer1();
@@ -63,13 +53,10 @@ private:
 
     MainControls m_controls;
     MainMenus m_menus;
-    const database::Catalogue* m_catalogue = nullptr;
-    const PictureStore* m_pictureStore = nullptr;
     platform::SystemClock m_systemClock;
     platform::Clock* m_clock = &m_systemClock;
     QTimer* m_timer1 = nullptr;
     QTimer* m_timer2 = nullptr;
-    QTimer* m_gridTimer = nullptr;
     bool m_laidOut = false;
 };
 

@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <QWindow>
 
-#include "app/band.h"
-#include "app/version.h"
+#include "database/band.h"
+#include "database/version.h"
 #include "platform/files.h"
 #include "platform/shell/prompts.h"
 #include "platform/shell/text.h"
@@ -100,8 +100,8 @@ bool Splash::load(const QStringList& arguments, const QString& programFolder) {
                                         platform::Buttons::YesNo) == platform::Answer::No)
             return false;
     }
-    m_controls.Label2->setText(platform::fromCp1252(app::versionMajor) + "." +
-                               platform::fromCp1252(app::versionMinor));
+    m_controls.Label2->setText(platform::fromCp1252(database::versionMajor) + "." +
+                               platform::fromCp1252(database::versionMinor));
     m_controls.Label8->setText("Release Date: " + releaseDate(programFolder));
     setFixedSize(platform::pixelsX(image.width + 30), platform::pixelsY(image.height + 30));
     platform::centreWindow(*this);

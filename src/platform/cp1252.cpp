@@ -1,4 +1,4 @@
-#include "database/cp1252.h"
+#include "platform/cp1252.h"
 
 namespace cp1252 {
 
@@ -12,24 +12,9 @@ char upper(char c) {
     return c;
 }
 
-char lower(char c) {
-    auto u = static_cast<unsigned char>(c);
-    if (u >= 'A' && u <= 'Z') return static_cast<char>(u + 32);
-    if (u >= 0xC0 && u <= 0xDE && u != 0xD7) return static_cast<char>(u + 32);
-    if (u == 0x8A || u == 0x8C || u == 0x8E) return static_cast<char>(u + 16);
-    if (u == 0x9F) return static_cast<char>(0xFF);
-    return c;
-}
-
 std::string upper(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = upper(c);
-    return out;
-}
-
-std::string lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = lower(c);
     return out;
 }
 

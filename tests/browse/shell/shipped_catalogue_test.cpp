@@ -2,9 +2,9 @@
 
 #include "browse/info_captions.h"
 #include "browse/shell/browser.h"
-#include "browse/shell/pane_text.h"
+#include "platform/shell/text.h"
 #include "platform/shell/outline_list.h"
-#include "support/program_fixture.h"
+#include "support/shell/program_fixture.h"
 #include "ui/shell/controls.h"
 
 using testing_support::ProgramFixture;
@@ -18,24 +18,24 @@ protected:
     ui::MainControls& c() { return window().controls(); }
     int page() {
         for (int k = 0; k <= 2; ++k)
-            if (!c().Pic[static_cast<size_t>(k)]->isHidden()) return k;
+            if (!c().pages.Pic[static_cast<size_t>(k)]->isHidden()) return k;
         return -1;
     }
 };
 
 TEST_F(ShippedCatalogue, OpensOnTheWelcomeArticle) {
     EXPECT_EQ(page(), 0);
-    EXPECT_EQ(c().Title->text(), "Tavro");
-    EXPECT_EQ(c().ProBio->text(), "Welcome to Tavro");
-    EXPECT_EQ(c().PhotoName->text(), browse::paneText(browse::authorCaption()));
-    EXPECT_FALSE(c().InfoText->toPlainText().isEmpty());
-    EXPECT_FALSE(c().Orlan->picture().isNull());
+    EXPECT_EQ(c().title.Title->text(), "Tavro");
+    EXPECT_EQ(c().info.ProBio->text(), "Welcome to Tavro");
+    EXPECT_EQ(c().info.PhotoName->text(), platform::boxText(browse::authorCaption()));
+    EXPECT_FALSE(c().info.InfoText->toPlainText().isEmpty());
+    EXPECT_FALSE(c().info.Orlan->picture().isNull());
 }
 
 TEST_F(ShippedCatalogue, EveryEntryShowsThePageOfItsRecordWithItsPicture) {
-    browse::Browser& browser = *browse::Browser::of(window());
+    browse::Browser& browser = *program->browser();
     for (int list = 0; list <= 2; ++list) {
-        const platform::OutlineModel& model = c().Outline[static_cast<size_t>(list)]->model();
+        const platform::OutlineModel& model = c().lists.Outline[static_cast<size_t>(list)]->model();
         for (int i = 0; i < model.count(); ++i) {
             const std::string_view record = browser.getRecord(list, i);
             const int before = page();
@@ -46,11 +46,11 @@ TEST_F(ShippedCatalogue, EveryEntryShowsThePageOfItsRecordWithItsPicture) {
             switch (record.empty() ? '\0' : record.front()) {
                 case '~':
                     EXPECT_EQ(page(), 0) << where;
-                    EXPECT_FALSE(c().Orlan->picture().isNull()) << where;
+                    EXPECT_FALSE(c().info.Orlan->picture().isNull()) << where;
                     break;
                 case '|':
                     EXPECT_EQ(page(), 1) << where;
-                    EXPECT_FALSE(c().Covers->picture().isNull()) << where;
+                    EXPECT_FALSE(c().album.Covers->picture().isNull()) << where;
                     break;
                 case '&':
                     EXPECT_EQ(page(), 2) << where;
@@ -62,8 +62,8 @@ TEST_F(ShippedCatalogue, EveryEntryShowsThePageOfItsRecordWithItsPicture) {
                     EXPECT_EQ(page(), before) << where;
                     break;
             }
-            EXPECT_FALSE(c().Title->text().isEmpty()) << where;
-            EXPECT_LE(c().Title->font().pointSize(), 18);
+            EXPECT_FALSE(c().title.Title->text().isEmpty()) << where;
+            EXPECT_LE(c().title.Title->font().pointSize(), 18);
         }
     }
 }

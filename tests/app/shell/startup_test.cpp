@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QSoundEffect>
 #include <QTest>
 #include <QTimer>
 
-#include "app/band.h"
+#include "database/band.h"
 
-#include "support/program_fixture.h"
+#include "support/shell/program_fixture.h"
+#include "ui/shell/controls.h"
 
 using testing_support::ProgramFixture;
 
@@ -57,11 +59,37 @@ TEST_F(StartUp, ADamagedDataTextNamesTheLineAndRemovesTheTemporaryFile) {
 TEST_F(StartUp, ASecondInstanceEndsSilently) {
     shipFiles();
     ASSERT_TRUE(start());
-    app::Program second({programFolder, settingsFolder, {"tavro", "/F"}, &clock, [](int) {}});
+    app::Program second({programFolder, settingsFolder, cacheFolder, {"tavro", "/F"}, &clock, [](int) {}});
     EXPECT_FALSE(second.startUp());
     EXPECT_TRUE(second.hasEnded());
     EXPECT_EQ(second.mainWindow(), nullptr);
     EXPECT_TRUE(prompts.shown.empty());
+}
+
+// Only a live copy holding the lock ends a start: a settings folder that cannot hold the
+// lock at all (here a plain file stands where the folder should be, which stops root too)
+// leaves the program running.
+TEST_F(StartUp, ASettingsFolderThatCannotHoldTheLockStillStarts) {
+    shipFiles();
+    QFile blocker(root.path() + "/blocked");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    settingsFolder = root.path() + "/blocked/";
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_FALSE(program->hasEnded());
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(StartUp, TheHelpFileAndTheJingleAreFoundWhateverTheCaseOfTheirNames) {
+    shipFiles();
+    ASSERT_TRUE(QFile::rename(programFolder + "TAVRO.HLP", programFolder + "tavro.hlp"));
+    ASSERT_TRUE(QFile::rename(programFolder + "tavro.wav", programFolder + "TAVRO.WAV"));
+    ASSERT_TRUE(start());
+    EXPECT_EQ(program->helpFile(), programFolder + "tavro.hlp");
+    const auto* jingle = program->findChild<QSoundEffect*>();
+    ASSERT_NE(jingle, nullptr);
+    EXPECT_EQ(jingle->source(), QUrl::fromLocalFile(programFolder + "TAVRO.WAV"));
 }
 
 TEST_F(StartUp, BirthdayGreetingsComeFirstWithTheInformationIcon) {
@@ -113,13 +141,13 @@ TEST_F(StartUp, ClosingTheWindowEndsInOrderOnce) {
 TEST_F(StartUp, TheStatusLineRestsOnTheNoticeLineAndFallsBackAfterATimedMessage) {
     shipFiles();
     ASSERT_TRUE(start());
-    const QString notice = window().status().text();
+    const QString notice = window().controls().status.Status->text();
     EXPECT_FALSE(notice.isEmpty());
     program->showStatus("Saved.", 3);
-    EXPECT_EQ(window().status().text(), "Saved.");
+    EXPECT_EQ(window().controls().status.Status->text(), "Saved.");
     EXPECT_TRUE(window().timer2().isActive());
     EXPECT_EQ(window().timer2().interval(), 3000);
     window().timer2().setInterval(5);  // the same fall-back, sooner
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window().status().text() == notice; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window().controls().status.Status->text() == notice; }));
     EXPECT_FALSE(window().timer2().isActive());
 }

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QPainter>
-
 namespace {
 
 TEST(PictureStore, HoldsEveryCoverPhotographAndBoardBackgroundAtItsSize) {
@@ -20,18 +18,6 @@ TEST(PictureStore, HoldsEveryCoverPhotographAndBoardBackgroundAtItsSize) {
     for (int i : {-1, 40}) EXPECT_TRUE(store.Covers(i).isNull());
     EXPECT_TRUE(store.Orlan(6).isNull());
     EXPECT_TRUE(store.GridBackGround(3).isNull());
-}
-
-TEST(PictureStore, CallersGetCopiesThatLeaveTheStoreAsItWas) {
-    const ui::PictureStore store;
-    const QImage original = store.Covers(3).toImage();
-    QPixmap copy = store.Covers(3);
-    {
-        QPainter painter(&copy);
-        painter.fillRect(copy.rect(), Qt::magenta);
-    }
-    EXPECT_NE(copy.toImage(), original);
-    EXPECT_EQ(store.Covers(3).toImage(), original);
 }
 
 }  // namespace

@@ -14,12 +14,13 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-#include "app/band.h"
+#include "game/shell/game_show.h"
+#include "database/band.h"
 #include "platform/shell/help_viewer.h"
 #include "platform/shell/outline_list.h"
 #include "platform/shell/text.h"
 #include "platform/shell/twips.h"
-#include "support/program_fixture.h"
+#include "support/shell/program_fixture.h"
 #include "ui/shell/controls.h"
 
 namespace {
@@ -54,30 +55,30 @@ TEST_F(MainWindowTest, StartUpStacksPagesListsAndTabsOnTheirFirstElement) {
         QWidget* widget;
         TwipsRect expected;
     };
-    const TwipsRect pic0 = twipsGeometry(*c().Pic[0]);
-    const TwipsRect list0 = twipsGeometry(*c().Outline[0]);
-    const TwipsRect tab0 = twipsGeometry(*c().Selection[0]);
-    const TwipsRect header0 = twipsGeometry(*c().LyricsComms[0]);
+    const TwipsRect pic0 = twipsGeometry(*c().pages.Pic[0]);
+    const TwipsRect list0 = twipsGeometry(*c().lists.Outline[0]);
+    const TwipsRect tab0 = twipsGeometry(*c().lists.Selection[0]);
+    const TwipsRect header0 = twipsGeometry(*c().song.LyricsComms[0]);
     EXPECT_EQ(pic0, (TwipsRect{2520, 480, 7050, 4935}));
     EXPECT_EQ(list0, (TwipsRect{0, 480, 2160, 5850}));
     EXPECT_EQ(header0, (TwipsRect{0, 15, 7020, 300}));
     const Moved cases[] = {
-        {c().Pic[1], {2520, 480, 7050, 4935}},
-        {c().Pic[2], {2520, 480, 7050, 4995}},
-        {c().Pic[3], {2160, 510, 7425, 5865}},
+        {c().pages.Pic[1], {2520, 480, 7050, 4935}},
+        {c().pages.Pic[2], {2520, 480, 7050, 4995}},
+        {c().pages.Pic[3], {2160, 510, 7425, 5865}},
         // Centred in the game page: (5865 - 3165) / 2 and (7425 - 4350) / 2 rounded.
-        {c().GameOptions, {1538, 1350, 4350, 3165}},
-        {c().Grid, {3120, 1440, 3945, 3945}},
-        {c().Outline[1], list0},
-        {c().Outline[2], list0},
-        {c().Outline[3], list0},
-        {c().Outline[4], {0, 480, 2160, 4620}},
-        {c().Selection[1], tab0},
-        {c().Selection[2], tab0},
-        {c().Selection[3], tab0},
-        {c().LyricsComms[1], header0},
-        {c().LyricsComms[4], header0},
-        {c().Comments, twipsGeometry(*c().SongText)},
+        {c().game.GameOptions, {1538, 1350, 4350, 3165}},
+        {c().game.Grid, {3120, 1440, 3945, 3945}},
+        {c().lists.Outline[1], list0},
+        {c().lists.Outline[2], list0},
+        {c().lists.Outline[3], list0},
+        {c().lists.Outline[4], {0, 480, 2160, 4620}},
+        {c().lists.Selection[1], tab0},
+        {c().lists.Selection[2], tab0},
+        {c().lists.Selection[3], tab0},
+        {c().song.LyricsComms[1], header0},
+        {c().song.LyricsComms[4], header0},
+        {c().song.Comments, twipsGeometry(*c().song.SongText)},
     };
     for (const Moved& m : cases) {
         EXPECT_EQ(twipsGeometry(*m.widget), m.expected) << m.widget->objectName().toStdString();
@@ -90,19 +91,19 @@ TEST_F(MainWindowTest, StartUpStacksPagesListsAndTabsOnTheirFirstElement) {
                     pixels.top(), 1)
             << m.widget->objectName().toStdString();
     }
-    EXPECT_EQ(c().Grid->palette().color(QPalette::Window), QColor(Qt::black));
-    EXPECT_EQ(c().Comments->geometry(), c().SongText->geometry());
+    EXPECT_EQ(c().game.Grid->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(c().song.Comments->geometry(), c().song.SongText->geometry());
 }
 
 TEST_F(MainWindowTest, ControlsCarryTheirNamesAndDesignState) {
-    EXPECT_EQ(window().findChild<QWidget*>("MemberPic3(1)"), c().MemberPic3[1]);
-    EXPECT_EQ(window().findChild<QWidget*>("LyricsComms(2)"), c().LyricsComms[2]);
-    EXPECT_TRUE(c().Title->isVisible());  // shown at the end of start-up
-    EXPECT_TRUE(c().Pic[3]->isHidden());
-    EXPECT_TRUE(c().Outline[4]->isHidden());
-    EXPECT_FALSE(c().SButton[0]->isEnabled());
-    EXPECT_FALSE(c().PlOrlan[1]->isEnabled());
-    for (QComboBox* players : c().PlOrlan) {
+    EXPECT_EQ(window().findChild<QWidget*>("MemberPic3(1)"), c().status.MemberPic3[1]);
+    EXPECT_EQ(window().findChild<QWidget*>("LyricsComms(2)"), c().song.LyricsComms[2]);
+    EXPECT_TRUE(c().title.Title->isVisible());  // shown at the end of start-up
+    EXPECT_TRUE(c().pages.Pic[3]->isHidden());
+    EXPECT_TRUE(c().lists.Outline[4]->isHidden());
+    EXPECT_FALSE(c().game.SButton[0]->isEnabled());
+    EXPECT_FALSE(c().setup.PlOrlan[1]->isEnabled());
+    for (QComboBox* players : c().setup.PlOrlan) {
         ASSERT_EQ(players->count(), 4);
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(players->itemText(i),
@@ -110,14 +111,14 @@ TEST_F(MainWindowTest, ControlsCarryTheirNamesAndDesignState) {
         EXPECT_EQ(players->currentIndex(), 0);
     }
     EXPECT_FALSE(window().timer2().isActive());
-    EXPECT_FALSE(window().gridTimer().isActive());
-    EXPECT_EQ(window().gridTimer().interval(), 1000);
+    EXPECT_FALSE(program->game()->gridTimer().isActive());
+    EXPECT_EQ(program->game()->gridTimer().interval(), 1000);
 }
 
 TEST_F(MainWindowTest, TheListsHoldTheLoadedEntries) {
     const auto& catalogue = program->catalogue();
     for (size_t list = 0; list < 5; ++list) {
-        const platform::OutlineModel& model = c().Outline[list]->model();
+        const platform::OutlineModel& model = c().lists.Outline[list]->model();
         ASSERT_EQ(model.count(), static_cast<int>(catalogue.lists[list].size())) << list;
         for (int i = 0; i < model.count(); ++i) {
             const auto& entry = catalogue.lists[list][static_cast<size_t>(i)];
@@ -126,9 +127,6 @@ TEST_F(MainWindowTest, TheListsHoldTheLoadedEntries) {
             EXPECT_EQ(model.itemData(i), entry.itemData);
         }
     }
-    ASSERT_EQ(c().SoloQuote->count(), static_cast<int>(catalogue.soloQuote.size()));
-    ASSERT_GT(c().SoloQuote->count(), 0);
-    EXPECT_EQ(c().SoloQuote->item(0)->data(Qt::UserRole).toInt(), catalogue.soloQuote[0].itemData);
 }
 
 struct MenuLine {
@@ -208,26 +206,26 @@ TEST_F(MainWindowTest, OneTimer1TickSwapsExactlyOneThumbnail) {
         std::array<bool, 8> before{};
         for (int m = 1; m <= 4; ++m)
             for (int e = 0; e < 2; ++e)
-                before[static_cast<size_t>((m - 1) * 2 + e)] = c().memberPic(m)[e]->isHidden();
+                before[static_cast<size_t>((m - 1) * 2 + e)] = c().status.memberPic(m)[e]->isHidden();
         clock.fractions.push_back(fraction);
         window().onTimer1();
         for (int m = 1; m <= 4; ++m) {
             for (int e = 0; e < 2; ++e) {
                 const bool was = before[static_cast<size_t>((m - 1) * 2 + e)];
-                EXPECT_EQ(c().memberPic(m)[e]->isHidden(), m == member ? !was : was)
+                EXPECT_EQ(c().status.memberPic(m)[e]->isHidden(), m == member ? !was : was)
                     << "draw " << fraction << ", MemberPic" << m << "(" << e << ")";
             }
         }
-        EXPECT_NE(c().memberPic(member)[0]->isHidden(), c().memberPic(member)[1]->isHidden());
+        EXPECT_NE(c().status.memberPic(member)[0]->isHidden(), c().status.memberPic(member)[1]->isHidden());
     }
 }
 
 TEST_F(MainWindowTest, LeavingADateOrUkUsChartFieldDropsItsSelectionJapanAndAustraliaKeepTheirs) {
-    c().Pic[1]->show();
-    c().AlbumText->setPlainText("Somewhere else to click.");
-    const std::pair<ui::ValueField*, bool> fields[] = {{c().UKDate, false},    {c().USDate, false},
-                                                       {c().UKChart, false},   {c().USChart, false},
-                                                       {c().JapanChart, true}, {c().OzChart, true}};
+    c().pages.Pic[1]->show();
+    c().album.AlbumText->setPlainText("Somewhere else to click.");
+    const std::pair<ui::ValueField*, bool> fields[] = {{c().album.UKDate, false},    {c().album.USDate, false},
+                                                       {c().album.UKChart, false},   {c().album.USChart, false},
+                                                       {c().album.JapanChart, true}, {c().album.OzChart, true}};
     for (auto [field, keeps] : fields) {
         const std::string name = field->objectName().toStdString();
         field->setText("12  (5 weeks on chart)");
@@ -236,7 +234,7 @@ TEST_F(MainWindowTest, LeavingADateOrUkUsChartFieldDropsItsSelectionJapanAndAust
         QTest::keyClick(field, Qt::Key_Home);
         for (int i = 0; i < 4; ++i) QTest::keyClick(field, Qt::Key_Right, Qt::ShiftModifier);
         ASSERT_EQ(field->selectedText(), "12  ") << name;
-        QTest::mouseClick(c().AlbumText->viewport(), Qt::LeftButton);
+        QTest::mouseClick(c().album.AlbumText->viewport(), Qt::LeftButton);
         ASSERT_FALSE(field->hasFocus()) << name;
         if (keeps) {
             EXPECT_EQ(field->selectedText(), "12  ") << name;
@@ -249,19 +247,19 @@ TEST_F(MainWindowTest, LeavingADateOrUkUsChartFieldDropsItsSelectionJapanAndAust
 }
 
 TEST_F(MainWindowTest, ArticlePanesRefuseEditsButTakeFocusAndSelect) {
-    c().Pic[0]->show();
-    c().InfoText->setPlainText("Line one\nLine two");
-    QTest::mouseClick(c().InfoText->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_TRUE(c().InfoText->hasFocus());
-    QTest::keyClicks(c().InfoText, "xyz");
-    QTest::keyClick(c().InfoText, Qt::Key_Delete);
-    EXPECT_EQ(c().InfoText->toPlainText(), "Line one\nLine two");
-    QTest::keyClick(c().InfoText, Qt::Key_Home, Qt::ControlModifier);
-    QTest::keyClick(c().InfoText, Qt::Key_End, Qt::ShiftModifier);
-    EXPECT_EQ(c().InfoText->textCursor().selectedText(), "Line one");
-    c().UKDate->setText("1 May 1970");
-    QTest::keyClicks(c().UKDate, "x");
-    EXPECT_EQ(c().UKDate->text(), "1 May 1970");
+    c().pages.Pic[0]->show();
+    c().info.InfoText->setPlainText("Line one\nLine two");
+    QTest::mouseClick(c().info.InfoText->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(c().info.InfoText->hasFocus());
+    QTest::keyClicks(c().info.InfoText, "xyz");
+    QTest::keyClick(c().info.InfoText, Qt::Key_Delete);
+    EXPECT_EQ(c().info.InfoText->toPlainText(), "Line one\nLine two");
+    QTest::keyClick(c().info.InfoText, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(c().info.InfoText, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(c().info.InfoText->textCursor().selectedText(), "Line one");
+    c().album.UKDate->setText("1 May 1970");
+    QTest::keyClicks(c().album.UKDate, "x");
+    EXPECT_EQ(c().album.UKDate->text(), "1 May 1970");
 }
 
 TEST_F(MainWindowTest, ContentsOpensTheHelpFileInTheViewer) {

@@ -33,8 +33,4 @@ inline constexpr std::string_view authorName = "Aled Brennick";
 // The section whose photo caption stays empty, compared in capitals.
 inline constexpr std::string_view uncaptionedSection = "BAND HISTORY";
 
-// The resting text of the status line.
-inline constexpr std::string_view noticeLine =
-    "Tavro 4.0 - an unofficial Orlan companion. Freeware: share it with a friend.";
-
 }  // namespace band

@@ -8,7 +8,7 @@
 
 #include "browse/shell/browser.h"
 #include "platform/shell/outline_list.h"
-#include "support/program_fixture.h"
+#include "support/shell/program_fixture.h"
 #include "ui/shell/controls.h"
 
 namespace testing_support {
@@ -97,14 +97,14 @@ protected:
     }
 
     ui::MainControls& c() { return window().controls(); }
-    browse::Browser& browser() { return *browse::Browser::of(window()); }
-    platform::OutlineList& list(int n) { return *c().Outline[static_cast<size_t>(n)]; }
+    browse::Browser& browser() { return *program->browser(); }
+    platform::OutlineList& list(int n) { return *c().lists.Outline[static_cast<size_t>(n)]; }
     platform::OutlineModel& model(int n) { return list(n).model(); }
 
     ui::Image& visibleTab() {
-        for (ui::Image* tab : c().Selection)
+        for (ui::Image* tab : c().lists.Selection)
             if (!tab->isHidden()) return *tab;
-        return *c().Selection[0];
+        return *c().lists.Selection[0];
     }
 
     // A press in the middle of the tab's quarter of the strip, in pixels.
@@ -151,7 +151,7 @@ protected:
     // Which of the three article pages is up; -1 for none.
     int page() {
         for (int k = 0; k <= 2; ++k)
-            if (shown(c().Pic[static_cast<size_t>(k)])) return k;
+            if (shown(c().pages.Pic[static_cast<size_t>(k)])) return k;
         return -1;
     }
 
@@ -159,8 +159,8 @@ protected:
     std::array<bool, 4> lit() {
         std::array<bool, 4> out{};
         for (int m = 1; m <= 4; ++m) {
-            EXPECT_NE(shown(c().memberPic(m)[0]), shown(c().memberPic(m)[1])) << m;
-            out[static_cast<size_t>(m - 1)] = shown(c().memberPic(m)[1]);
+            EXPECT_NE(shown(c().status.memberPic(m)[0]), shown(c().status.memberPic(m)[1])) << m;
+            out[static_cast<size_t>(m - 1)] = shown(c().status.memberPic(m)[1]);
         }
         return out;
     }

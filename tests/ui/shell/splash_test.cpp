@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "platform/shell/twips.h"
-#include "support/program_fixture.h"
+#include "support/shell/program_fixture.h"
 #include "ui/display_mode.h"
 #include "ui/shell/controls.h"
 

@@ -3,8 +3,11 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
-#include "browse_fixture.h"
+#include "browse/shell/browse_fixture.h"
+#include "browse/shell/browser.h"
+#include "platform/shell/prompts.h"
 
 using testing_support::BrowseFixture;
 
@@ -39,6 +42,7 @@ TEST_F(ExportArticle, TheDialogAsksWithItsTitleFilterAndProposedName) {
     EXPECT_EQ(asked.proposedName, "Solo_Son.txt");
     EXPECT_EQ(asked.folder, QDir::currentPath());
     EXPECT_TRUE(asked.refuseReadOnly);
+    EXPECT_TRUE(asked.pathMustExist);
     EXPECT_TRUE(prompts.shown.empty());  // cancelled: nothing written, nothing said
 }
 
@@ -86,7 +90,7 @@ TEST_F(ExportArticle, TheFileIsWindowsTextAndAMissingOneIsCreated) {
 }
 
 TEST_F(ExportArticle, NotWhileTheQuizPageIsUp) {
-    c().Pic[3]->show();
+    c().pages.Pic[3]->show();
     QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].text, "Sorry, you cannot send this to a file.");
@@ -101,7 +105,7 @@ TEST_F(ExportArticle, AFileThatCannotBeWrittenIsReportedAndNothingElseChanges) {
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
     showEntry(1, 1);
-    const QString title = c().Title->text(), lyrics = c().SongText->toPlainText();
+    const QString title = c().title.Title->text(), lyrics = c().song.SongText->toPlainText();
     const int current = model(1).current();
     for (const QString& bad : {folder.chopped(1), folder + "plain/article.txt"}) {
         prompts.shown.clear();
@@ -111,8 +115,58 @@ TEST_F(ExportArticle, AFileThatCannotBeWrittenIsReportedAndNothingElseChanges) {
         EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Exclamation);
     }
     EXPECT_EQ(page(), 2);
-    EXPECT_EQ(c().Title->text(), title);
-    EXPECT_EQ(c().SongText->toPlainText(), lyrics);
+    EXPECT_EQ(c().title.Title->text(), title);
+    EXPECT_EQ(c().song.SongText->toPlainText(), lyrics);
     EXPECT_EQ(model(1).current(), current);
     EXPECT_EQ(contents(folder + "plain"), "");
+}
+
+// The dialog asks again rather than hand over a name it cannot take.
+TEST_F(ExportArticle, TheDialogRefusesANameInAMissingFolderOrAReadOnlyFile) {
+    const QString readOnly = folder + "locked.txt";
+    QFile locked(readOnly);
+    ASSERT_TRUE(locked.open(QIODevice::WriteOnly));
+    locked.close();
+    locked.setPermissions(QFileDevice::ReadOwner);
+    const bool rootWrites = QFileInfo(readOnly).isWritable();  // root ignores the mode
+    platform::FileRequest request{"Save/Append As...", "", "", folder, true, true};
+    EXPECT_TRUE(platform::fileRefusal(request, folder + "missing/article.txt")
+                    .contains("This folder does not exist."));
+    EXPECT_EQ(platform::fileRefusal(request, folder + "new.txt"), "");
+    EXPECT_EQ(platform::fileRefusal(request, readOnly).contains("set to read-only"), !rootWrites);
+    request.pathMustExist = false;
+    EXPECT_EQ(platform::fileRefusal(request, folder + "missing/article.txt"), "");
+}
+
+// An article of unusual bytes: a no-break space and the five codes Windows-1252 leaves
+// unassigned, in an information text and in a song's lyrics.
+class ExportBytes : public testing_support::ProgramFixture {};
+
+TEST_F(ExportBytes, TheFileHoldsTheRecordsBytesExactly) {
+    writeDataText(
+        "*\r\n*\r\n"
+        "000|Odd Bytes\r\n001Article\r\n*\r\n"
+        "003 |Album\r\n002 Song\r\n*\r\n*\r\n"
+        "#`\r\n"
+        "~00`No\xa0" "break \x81\x8d\x8f\x90\x9d" " end.\r\nSecond\rline.`\r\n"
+        "&0Cr\xa0" "edits`Com\x81" "ments`Lyric\xa0\x9d`\r\n"
+        "|0`-----------------````Album.`\r\n");
+    ASSERT_TRUE(start());
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    program->browser()->goToItem(0, 1);
+    const QString folder = root.path() + "/";
+    auto exported = [&](const QString& name) {
+        prompts.files.push_back(folder + name);
+        QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier);
+        QFile f(folder + name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    EXPECT_EQ(exported("info.txt"),
+              "ODD BYTES : Article\r\n\r\nNo\xa0" "break \x81\x8d\x8f\x90\x9d" " end.\r\n"
+              "Second\rline.\r\n");
+    program->browser()->goToItem(1, 1);
+    EXPECT_EQ(exported("song.txt"),
+              "SONG\r\n\r\nCredits:\r\nCr\xa0" "edits\r\n\r\nComments:\r\nCom\x81" "ments\r\n\r\n"
+              "Lyric\xa0\x9d\r\n");
 }

@@ -2,8 +2,8 @@
 
 #include <QListWidget>
 
-#include "app/band.h"
-#include "browse_fixture.h"
+#include "database/band.h"
+#include "browse/shell/browse_fixture.h"
 #include "platform/shell/twips.h"
 
 using platform::OutlineModel;
@@ -21,8 +21,8 @@ protected:
     int visibleList() {
         int found = -1;
         for (int k = 0; k < 4; ++k) {
-            EXPECT_EQ(shown(c().Selection[k]), shown(c().Outline[k])) << k;
-            if (shown(c().Outline[k])) {
+            EXPECT_EQ(shown(c().lists.Selection[k]), shown(c().lists.Outline[k])) << k;
+            if (shown(c().lists.Outline[k])) {
                 EXPECT_EQ(found, -1) << "two lists shown";
                 found = k;
             }
@@ -36,7 +36,7 @@ protected:
     // a folder "Empty"; the list mirrors the lines.
     void fillBootlegs() {
         for (const char* line : {"Live", " 12 Harbour (live)", " 17 Chain", "Empty"})
-            c().FaveArray->addItem(line);
+            program->faveArray().lines.push_back(line);
         model(3).append({"Live", 1, OutlineModel::Closed, 0, false});
         model(3).append({"Harbour (live)", 2, OutlineModel::Leaf, 0, false});
         model(3).append({"Chain", 2, OutlineModel::Leaf, 0, false});
@@ -68,15 +68,15 @@ TEST_F(Navigation, OnlyTheLeftButtonChoosesATab) {
 
 TEST_F(Navigation, ATabShowsItsListsCurrentEntryAgainOrNothing) {
     showEntry(1, 3);
-    ASSERT_EQ(c().Comments->toPlainText(), "Only comments here.");
+    ASSERT_EQ(c().song.Comments->toPlainText(), "Only comments here.");
     pressTab(3);  // no current entry: only the tab changes
     EXPECT_EQ(visibleList(), 3);
-    EXPECT_EQ(c().Title->text(), "Only Comments");
+    EXPECT_EQ(c().title.Title->text(), "Only Comments");
     pressTab(0);
-    EXPECT_EQ(c().Title->text(), "Tavro");
+    EXPECT_EQ(c().title.Title->text(), "Tavro");
     EXPECT_EQ(page(), 0);
     pressTab(1);
-    EXPECT_EQ(c().Title->text(), "Only Comments");
+    EXPECT_EQ(c().title.Title->text(), "Only Comments");
     EXPECT_EQ(page(), 2);
     EXPECT_EQ(model(1).current(), 3);
 }
@@ -108,7 +108,7 @@ TEST_F(Navigation, TheFolderPictureOpensItsOwnEntry) {
     // A click on a picture shows that entry.
     QTest::mouseClick(list(0).viewport(), Qt::LeftButton, {}, list(0).pictureRect(8).center());
     EXPECT_EQ(model(0).current(), 8);
-    EXPECT_EQ(c().InfoText->toPlainText(), "Corin's page.");
+    EXPECT_EQ(c().info.InfoText->toPlainText(), "Corin's page.");
 }
 
 TEST_F(Navigation, AnEmptyFolderSaysSoAndStaysAsItWas) {
@@ -125,16 +125,16 @@ TEST_F(Navigation, ArrowKeysShowTheEntryTheyReachOtherKeysDoNot) {
     clickText(0, 13);
     key(0, Qt::Key_Down);
     EXPECT_EQ(model(0).current(), 14);
-    EXPECT_EQ(c().InfoText->toPlainText(), "Welcome to Tavro.\nPick an entry.");
+    EXPECT_EQ(c().info.InfoText->toPlainText(), "Welcome to Tavro.\nPick an entry.");
     key(0, Qt::Key_Down);
-    EXPECT_EQ(c().ProBio->text(), "FAQ");
-    const QString faq = c().InfoText->toPlainText();
+    EXPECT_EQ(c().info.ProBio->text(), "FAQ");
+    const QString faq = c().info.InfoText->toPlainText();
     QTest::keyRelease(&list(0), Qt::Key_Right);
     QTest::keyClick(&list(0), Qt::Key_A);
     key(0, Qt::Key_Up);
     EXPECT_EQ(model(0).current(), 14);
-    EXPECT_EQ(c().ProBio->text(), "Welcome to Tavro");
-    EXPECT_NE(c().InfoText->toPlainText(), faq);
+    EXPECT_EQ(c().info.ProBio->text(), "Welcome to Tavro");
+    EXPECT_NE(c().info.InfoText->toPlainText(), faq);
 }
 
 TEST_F(Navigation, EnterWithNoCurrentEntryDoesNothing) {
@@ -174,20 +174,20 @@ TEST_F(Navigation, GoToItemOnASoloSongOpensGroupThenAlbum) {
     }
     EXPECT_EQ(model(2).current(), 2);
     EXPECT_EQ(page(), 2);
-    EXPECT_EQ(c().SongText->toPlainText(), QStringLiteral("Solo lyric, caf\u00e9"));
-    EXPECT_EQ(browser().currentItem(), "22");
+    EXPECT_EQ(c().song.SongText->toPlainText(), QStringLiteral("Solo lyric, caf\u00e9"));
+    EXPECT_EQ(browser().position().currentItem(), "22");
 }
 
 TEST_F(Navigation, GoToItemOnAnAlbumAndTheRefreshForm) {
-    browser().goToItem(1, QStringLiteral(";0"));
+    browser().goToItem(1, std::string_view(";0"));
     EXPECT_EQ(visibleList(), 1);
     EXPECT_TRUE(model(1).expanded(0));
     EXPECT_EQ(page(), 1);
-    EXPECT_EQ(c().Title->text(), "Wolf Hour");
-    browser().goToItem(1, QStringLiteral("5"));
-    EXPECT_EQ(c().Credits->toPlainText(), "Estmere");
+    EXPECT_EQ(c().title.Title->text(), "Wolf Hour");
+    browser().goToItem(1, std::string_view("5"));
+    EXPECT_EQ(c().song.Credits->toPlainText(), "Estmere");
     // Damaged references are skipped.
-    for (const char* bad : {";", ";x", "", "99", ";-3"}) browser().goToItem(1, QString(bad));
+    for (const char* bad : {";", ";x", "", "99", ";-3"}) browser().goToItem(1, std::string_view(bad));
     browser().goToItem(7, 1);
     EXPECT_EQ(model(1).current(), 5);
     EXPECT_EQ(visibleList(), 1);
@@ -205,13 +205,13 @@ TEST_F(Navigation, BootlegSongsReadTheirFolderLines) {
     EXPECT_TRUE(model(3).expanded(0));
     EXPECT_EQ(model(3).picture(0), OutlineModel::Open);
     EXPECT_FALSE(model(3).expanded(3));
-    EXPECT_EQ(c().Title->text(), "Chain");
-    EXPECT_EQ(c().SongText->toPlainText(), "The chain ends here");
-    EXPECT_EQ(browser().currentItem(), "32");
+    EXPECT_EQ(c().title.Title->text(), "Chain");
+    EXPECT_EQ(c().song.SongText->toPlainText(), "The chain ends here");
+    EXPECT_EQ(browser().position().currentItem(), "32");
     // A folder shows nothing and keeps the reopen position.
     clickText(3, 0);
-    EXPECT_EQ(c().Title->text(), "Chain");
-    EXPECT_EQ(browser().positionToSave(), "32");
+    EXPECT_EQ(c().title.Title->text(), "Chain");
+    EXPECT_EQ(browser().position().toSave(), "32");
     doubleClickText(3, 3);
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].text, "This folder is empty.");
@@ -229,13 +229,13 @@ TEST_F(Navigation, TheMemberPicturesOpenTheirProfiles) {
         // Either picture of the pair: mask 0 shows the normal ones, mask F the lit ones.
         for (int element : {0, 1}) {
             showEntry(1, element == 0 ? 4 : 0);
-            ui::Image* picture = c().memberPic(k.thumbnail)[static_cast<size_t>(element)];
+            ui::Image* picture = c().status.memberPic(k.thumbnail)[static_cast<size_t>(element)];
             ASSERT_TRUE(shown(picture));
             QTest::mouseClick(picture, Qt::LeftButton);
             EXPECT_TRUE(model(0).expanded(k.expanded)) << k.thumbnail;
             EXPECT_EQ(model(0).picture(k.expanded), OutlineModel::Open);
             EXPECT_EQ(model(0).current(), k.selected);
-            EXPECT_EQ(c().InfoText->toPlainText(), k.text);
+            EXPECT_EQ(c().info.InfoText->toPlainText(), k.text);
             EXPECT_EQ(visibleList(), 0);
             EXPECT_TRUE(list(0).hasFocus());
         }

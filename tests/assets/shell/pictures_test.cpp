@@ -37,7 +37,7 @@ std::vector<Expected> shippedPictures()
         {"gameshow0.png", 117, 224},      {"gameshow1.png", 150, 224},
         {"gameshow2.png", 150, 177},      {"gameshow3.png", 126, 220},
         {"item_closed.png", 13, 12},      {"item_open.png", 13, 12},
-        {"item_leaf.png", 13, 12},        {"item_plus.png", 13, 12},
+        {"item_leaf.png", 13, 13},        {"item_plus.png", 13, 12},
         {"item_minus.png", 13, 12},       {"grid0.png", 263, 263},
         {"grid1.png", 263, 263},          {"grid2.png", 263, 259},
     };

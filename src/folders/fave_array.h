@@ -1,0 +1,25 @@
+#pragma once
+// The folder store: the Bootlegs list's lines, one per entry of list 3 and in its order.
+// A folder line is the folder's name; a song line is a space, the song's record number, a
+// space and the name it is filed under. This type keeps the lines and reads them; the
+// folder commands and the list they are shown in build on it.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace folders {
+
+// The record number a line names: the digits after a song line's leading space. A folder
+// line (or a song line without a number) names none.
+std::optional<int> songLineRecord(std::string_view line);
+
+struct FaveArray {
+    std::vector<std::string> lines;
+
+    // The record behind entry index of list 3; none for a folder or an index off the list.
+    std::optional<int> recordOf(int index) const;
+};
+
+}  // namespace folders

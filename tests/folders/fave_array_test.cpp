@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "folders/fave_array.h"
+
+using folders::FaveArray;
+using folders::songLineRecord;
+
+TEST(SongLineRecord, ReadsTheNumberOfASongLine) {
+    struct Case {
+        std::string_view line;
+        std::optional<int> record;
+    };
+    for (Case c : {Case{" 117 Intro (live)", 117},
+                   {" 45 Encore", 45},
+                   {" 45", 45},
+                   {"Live", std::nullopt},
+                   {"", std::nullopt},
+                   {" x7 Odd", std::nullopt},
+                   {"  Blank", std::nullopt}})
+        EXPECT_EQ(songLineRecord(c.line), c.record) << c.line;
+}
+
+TEST(FaveArray, TheRecordOfAnEntryIsTheNumberOfItsSongLine) {
+    const FaveArray store{{"Live", " 117 Intro (live)", " 45 Encore", "Studio"}};
+    EXPECT_EQ(store.recordOf(1), 117);
+    EXPECT_EQ(store.recordOf(2), 45);
+    for (int folderOrOffTheList : {0, 3, -1, 4}) EXPECT_EQ(store.recordOf(folderOrOffTheList), std::nullopt);
+}
