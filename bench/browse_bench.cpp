@@ -48,6 +48,7 @@ struct Session {
         platform::installPrompts(&prompts);
         program = std::make_unique<app::Program>(app::Environment{root.path() + "/program/",
                                                                   root.path() + "/settings/",
+                                                                  root.path() + "/cache/",
                                                                   {"tavro", "/F"},
                                                                   &clock,
                                                                   [](int) {}});

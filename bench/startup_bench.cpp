@@ -74,7 +74,7 @@ int runChild(const char* job) {
     platform::installPrompts(&prompts);
     platform::SystemClock clock;
     app::Program program(
-        {folder + "/program/", folder + "/settings/", {"tavro", "/F"}, &clock, [](int) {}});
+        {folder + "/program/", folder + "/settings/", folder + "/cache/", {"tavro", "/F"}, &clock, [](int) {}});
     if (!program.startUp()) return 1;
     endWhenExposed(*program.mainWindow());
 }

@@ -57,7 +57,7 @@ TEST_F(StartUp, ADamagedDataTextNamesTheLineAndRemovesTheTemporaryFile) {
 TEST_F(StartUp, ASecondInstanceEndsSilently) {
     shipFiles();
     ASSERT_TRUE(start());
-    app::Program second({programFolder, settingsFolder, {"tavro", "/F"}, &clock, [](int) {}});
+    app::Program second({programFolder, settingsFolder, cacheFolder, {"tavro", "/F"}, &clock, [](int) {}});
     EXPECT_FALSE(second.startUp());
     EXPECT_TRUE(second.hasEnded());
     EXPECT_EQ(second.mainWindow(), nullptr);

@@ -20,6 +20,7 @@ protected:
     QTemporaryDir root;
     QString programFolder = root.path() + "/program/";
     QString settingsFolder = root.path() + "/settings/";
+    QString cacheFolder = root.path() + "/cache/";
     ScriptedPrompts prompts;
     FixedClock clock;
     std::unique_ptr<app::Program> program;
@@ -46,7 +47,7 @@ protected:
 
     bool start(QStringList arguments = {"tavro", "/F"}) {
         program = std::make_unique<app::Program>(app::Environment{
-            programFolder, settingsFolder, arguments, &clock, [this](int code) { endedWith = code; }});
+            programFolder, settingsFolder, cacheFolder, arguments, &clock, [this](int code) { endedWith = code; }});
         return program->startUp();
     }
 

@@ -20,4 +20,8 @@ QString settingsFolder() {
     return folder;
 }
 
+QString cacheFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/tavro/";
+}
+
 }  // namespace platform
