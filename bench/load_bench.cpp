@@ -90,7 +90,7 @@ BENCHMARK(BM_LoadTheLimitText)->Unit(benchmark::kMillisecond);
 void BM_ExpandAndLoadTheLimitFile(benchmark::State& state) {
     const std::string folder = limitFolder().slash();
     for (auto _ : state) {
-        auto outcome = database::loadDataFile(folder);
+        auto outcome = database::loadDataFile(folder, folder + "cache/");
         if (!outcome.ok()) state.SkipWithError(outcome.error.c_str());
         benchmark::DoNotOptimize(outcome.catalogue.records.data());
     }
@@ -102,7 +102,7 @@ void BM_ExpandAndLoadTheShippedFile(benchmark::State& state) {
     static Folder folder;
     fs::copy_file(TAVRO_BUILD_DIR "/TAVRO.DAT", folder.path / "TAVRO.DAT", fs::copy_options::overwrite_existing);
     for (auto _ : state) {
-        auto outcome = database::loadDataFile(folder.slash());
+        auto outcome = database::loadDataFile(folder.slash(), folder.slash() + "cache/");
         if (!outcome.ok()) state.SkipWithError(outcome.error.c_str());
         benchmark::DoNotOptimize(outcome.catalogue.records.data());
     }

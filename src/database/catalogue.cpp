@@ -1,5 +1,7 @@
 #include "database/catalogue.h"
 
+#include <charconv>
+
 namespace database {
 
 namespace {
@@ -8,12 +10,11 @@ constexpr std::string_view kNothing = "#";
 // The three-digit number that ends a reference, or -1 when those are not digits.
 int referenceTarget(std::string_view text) {
     if (text.size() < 4) return -1;
-    int number = 0;
-    for (char c : text.substr(text.size() - 3)) {
-        if (c < '0' || c > '9') return -1;
-        number = number * 10 + (c - '0');
-    }
-    return number - 2;
+    const char* digits = text.data() + text.size() - 3;
+    unsigned number = 0;
+    const auto [end, error] = std::from_chars(digits, digits + 3, number);
+    if (error != std::errc{} || end != digits + 3) return -1;
+    return static_cast<int>(number) - 2;
 }
 }  // namespace
 

@@ -12,8 +12,11 @@ namespace database {
 inline constexpr const char* kDataFileName = "TAVRO.DAT";
 inline constexpr const char* kTempFileName = "Tavro.Tmp";
 
-// programFolder ends with a separator. expanded, when given, runs between the expansion
-// and the reading. The temporary file is gone afterwards, on the error path too.
-LoadOutcome loadDataFile(const std::string& programFolder, const std::function<void()>& expanded = {});
+// Both folders end with a separator. The temporary file goes into the program folder, or
+// into the cache folder (made when missing) when the program folder cannot be written.
+// expanded, when given, runs between the expansion and the reading. No temporary file is
+// left in either folder afterwards, on the error paths too.
+LoadOutcome loadDataFile(const std::string& programFolder, const std::string& cacheFolder,
+                         const std::function<void()>& expanded = {});
 
 }  // namespace database

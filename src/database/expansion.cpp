@@ -3,10 +3,10 @@
 #include <mspack.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
-#include <system_error>
+#include <new>
 
 namespace database {
 
@@ -73,20 +73,7 @@ struct DecompressorDeleter {
     void operator()(msszdd_decompressor* d) const { mspack_destroy_szdd_decompressor(d); }
 };
 
-std::string damaged(const std::string& why) { return "the file is damaged: " + why; }
-
 }  // namespace
-
-bool readWholeFile(const std::filesystem::path& file, std::string& bytes) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    const std::streamoff size = in.tellg();
-    if (size < 0) return false;
-    bytes.resize(static_cast<std::size_t>(size));
-    in.seekg(0);
-    in.read(bytes.data(), size);
-    return in.gcount() == size;
-}
 
 bool isCompressed(const std::string& bytes) {
     return bytes.size() >= sizeof kSzddSignature &&
@@ -97,16 +84,21 @@ Expanded expand(const std::string& bytes) {
     if (!isCompressed(bytes)) return {bytes, {}};
     std::unique_ptr<msszdd_decompressor, DecompressorDeleter> szdd(
         mspack_create_szdd_decompressor(&g_memorySystem));
-    if (!szdd) return {{}, "out of memory"};
+    if (!szdd) throw std::bad_alloc();
     MemoryFile in{&bytes, nullptr, 0};
     msszddd_header* header = szdd->open(szdd.get(), reinterpret_cast<const char*>(&in));
-    if (!header) return {{}, damaged("its compressed header cannot be read")};
+    if (!header) return {{}, "its compressed header cannot be read"};
     const auto expected = static_cast<std::size_t>(header->length);
-    // LZSS expands at most 8 bytes per input byte (a flag byte, then 8 references of 18
-    // bytes from 2): a header that promises more is lying.
+    const std::string promises = "its header promises " + std::to_string(expected) + " bytes, more than ";
+    if (expected > kMaxDataBytes) {
+        szdd->close(szdd.get(), header);
+        return {{}, promises + "the 16 MiB Tavro's data can ever take"};
+    }
+    // LZSS gives at most 144 bytes for 17 (a flag byte, then 8 references of 18 bytes from
+    // 2 each): a header that promises far more than that is lying.
     if (expected > bytes.size() * 72) {
         szdd->close(szdd.get(), header);
-        return {{}, damaged("its header promises more than its data can hold")};
+        return {{}, promises + "its " + std::to_string(bytes.size()) + " bytes can hold"};
     }
     Expanded result;
     result.text.resize(expected);
@@ -115,25 +107,11 @@ Expanded expand(const std::string& bytes) {
     szdd->close(szdd.get(), header);
     if (out.overflow || (error != MSPACK_ERR_OK && error != MSPACK_ERR_WRITE) || out.pos != expected) {
         // The decompressor stops quietly at a truncated stream, so the size is the real check.
-        return {{}, damaged("it should expand to " + std::to_string(expected) + " bytes but " +
-                            (out.overflow ? std::string("gave more") : "gave " + std::to_string(out.pos)))};
+        return {{}, "it should expand to " + std::to_string(expected) + " bytes but " +
+                        (out.overflow ? std::string("gives more") : "gives " + std::to_string(out.pos))};
     }
-    if (error != MSPACK_ERR_OK) return {{}, damaged("its compressed data cannot be expanded")};
+    if (error != MSPACK_ERR_OK) return {{}, "its compressed data cannot be expanded"};
     return result;
-}
-
-std::string expandFile(const std::filesystem::path& source, const std::filesystem::path& destination) {
-    std::string bytes;
-    if (!readWholeFile(source, bytes)) return "The data file " + source.string() + " cannot be read.";
-    Expanded expanded = expand(bytes);
-    if (!expanded.error.empty()) return "The data file " + source.string() + " cannot be used: " + expanded.error + ".";
-    std::error_code ec;
-    std::filesystem::remove(destination, ec);
-    std::ofstream out(destination, std::ios::binary | std::ios::trunc);
-    out.write(expanded.text.data(), static_cast<std::streamsize>(expanded.text.size()));
-    out.close();
-    if (!out) return "The temporary file " + destination.string() + " cannot be written (is the folder writable and the disk not full?).";
-    return {};
 }
 
 }  // namespace database

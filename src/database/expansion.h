@@ -1,27 +1,25 @@
 #pragma once
-// Copies a data file to a destination, expanding it on the way when it is in the
-// Microsoft LZ (SZDD) compressed format; any other file is copied unchanged.
+// Expands a data file's bytes when they are in the Microsoft LZ (SZDD) compressed format;
+// any other bytes are the data text already.
 
-#include <filesystem>
+#include <cstddef>
 #include <string>
 
 namespace database {
 
+// Far above what the 601 records of the data text can hold, far below what would strain a
+// machine. Files and expanded texts beyond it are damaged, whatever they contain.
+inline constexpr std::size_t kMaxDataBytes = std::size_t{16} << 20;
+
 struct Expanded {
     std::string text;
-    std::string error;  // empty on success
+    std::string error;  // empty on success; else what is wrong, to follow "The data file <path> is damaged: "
 };
 
-// The file's bytes in one read; false when it cannot be opened or read.
-bool readWholeFile(const std::filesystem::path& file, std::string& bytes);
-
 bool isCompressed(const std::string& bytes);
-// SZDD bytes expanded; other bytes unchanged. A stream that ends early, or that does
-// not give the length its header promises, is an error.
+// SZDD bytes expanded; other bytes unchanged. A header that promises more than
+// kMaxDataBytes, or a stream that does not give the length its header promises, is an
+// error, and the first is found before anything is allocated for the text.
 Expanded expand(const std::string& bytes);
-
-// Returns an empty text on success, else a description of what went wrong. The
-// destination is replaced when it exists.
-std::string expandFile(const std::filesystem::path& source, const std::filesystem::path& destination);
 
 }  // namespace database

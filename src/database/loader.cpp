@@ -1,5 +1,6 @@
 #include "database/loader.h"
 
+#include <charconv>
 #include <optional>
 
 namespace database {
@@ -28,6 +29,14 @@ public:
 
     int lineNumber() const { return m_lineNumber; }
 
+    // True when nothing but empty lines is left, as an editor may leave at the end.
+    bool onlyEmptyLinesLeft() const {
+        LineReader rest = *this;
+        while (auto line = rest.next())
+            if (!line->empty()) return false;
+        return true;
+    }
+
 private:
     std::string_view m_text;
     std::size_t m_pos = 0;
@@ -38,14 +47,13 @@ struct Failure {
     std::string message;
 };
 
+// Exactly three decimal digits: an unsigned parse, so no sign gets through either.
 std::optional<int> recordNumber(std::string_view line) {
     if (line.size() < 3) return std::nullopt;
-    int number = 0;
-    for (char c : line.substr(0, 3)) {
-        if (c < '0' || c > '9') return std::nullopt;
-        number = number * 10 + (c - '0');
-    }
-    return number;
+    unsigned number = 0;
+    const auto [end, error] = std::from_chars(line.data(), line.data() + 3, number);
+    if (error != std::errc{} || end != line.data() + 3) return std::nullopt;
+    return static_cast<int>(number);
 }
 
 std::string threeDigits(int k) {
@@ -124,7 +132,8 @@ private:
 
     void readRecords(Catalogue& c) {
         int k = 0;
-        while (auto first = m_lines.next()) {
+        while (!m_lines.onlyEmptyLinesLeft()) {
+            auto first = m_lines.next();
             int firstLine = m_lines.lineNumber();
             if (k >= kRecordSlots)
                 throw Failure{"Line " + std::to_string(firstLine) + " of the data text starts record " +

@@ -88,7 +88,8 @@ TEST(PageView, SongsChooseTheirHeaderAndWhichBoxShows) {
         EXPECT_EQ(song.commentsShown, c.commentsShown) << c.record;
         EXPECT_EQ(song.marker, c.marker) << c.record;
     }
-    const SongView& song = std::get<SongView>(view(database::Band, 2).content);
+    const PageView both = view(database::Band, 2);
+    const SongView& song = std::get<SongView>(both.content);
     EXPECT_EQ(song.credits, "Word by Orlan");
     EXPECT_EQ(song.comments, "Taken live.");
     EXPECT_EQ(song.lyrics, "Line one\r\nline two  ");

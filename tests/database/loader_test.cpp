@@ -149,6 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"DollarBecomesTabExceptOnTheFirstLine", {"$~1`a", "$b", "c$d", "$e`"},
                    {"$~1`a\r\n\tb\r\nc$d\r\n\te"}, ""},
         RecordCase{"EmptyLinesInside", {"&1``one", "", "two`"}, {"&1``one\r\n\r\ntwo"}, ""},
+        // Between records an empty line is the first line of the next one.
+        RecordCase{"EmptyLineBetweenRecords", {"~1`a`", "", "~1`b`"}, {"~1`a", "\r\n~1`b"}, ""},
+        // After the last record, as an editor leaves them, empty lines are no record at all.
+        RecordCase{"EmptyLinesAfterTheLastRecord", {"~1`a`", "#`", "", "", ""}, {"~1`a", "#"}, "001 "},
+        RecordCase{"OnlyEmptyLinesAfterTheLists", {"", ""}, {}, ""},
         RecordCase{"NoTextRecordsAreListedZeroFilled",
                    {"~1`a`", "#`", "#`", "~1`b`", "~1`c`", "~1`d`", "~1`e`", "#`", "##`", "#", "`"},
                    {"~1`a", "#", "#", "~1`b", "~1`c", "~1`d", "~1`e", "#", "##", "#\r\n"},
@@ -157,10 +162,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Loader, HoldsSixHundredAndOneRecords) {
     std::vector<std::string> records(601, "#`");
-    auto c = loaded(catalogueText({}, {}, records));
-    EXPECT_EQ(c.records[600], "#");
-    EXPECT_EQ(c.noTextList.size(), 601u * 4);
-    EXPECT_EQ(c.noTextList.substr(c.noTextList.size() - 4), "600 ");
+    for (const char* after : {"", "\r\n"}) {
+        auto c = loaded(catalogueText({}, {}, records) + after);
+        EXPECT_EQ(c.records[600], "#");
+        EXPECT_EQ(c.noTextList.size(), 601u * 4);
+        EXPECT_EQ(c.noTextList.substr(c.noTextList.size() - 4), "600 ");
+    }
 }
 
 struct FailureCase {
@@ -193,8 +200,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ShortCatalogueLine", text({"*", "*", "*", "12", "*"}), "\"12\""},
         FailureCase{"EndsInsideRecord", text({"*", "*", "*", "*", "*", "~1`a`", "&1`no end"}),
                     "inside record 1 (begun at line 7)"},
-        FailureCase{"EmptyLineAfterTheLastRecord", text({"*", "*", "*", "*", "*", "~1`a`", ""}),
-                    "inside record 1"},
+        FailureCase{"EmptyLinesAfterARecordLeftOpen", text({"*", "*", "*", "*", "*", "~1`a`", "&1`no end", "", ""}),
+                    "inside record 1 (begun at line 7)"},
+        FailureCase{"SignedNumber", text({"*", "*", "000|Tavro", "-12Oops", "*"}), "starts with \"-12\""},
+        FailureCase{"NumberAfterABlank", text({"*", "*", "000|Tavro", " 12Oops", "*"}), "starts with \" 12\""},
         FailureCase{"TooManyRecords", catalogueText({}, {}, std::vector<std::string>(602, "#`")),
                     "Line 607 of the data text starts record 601"}),
     [](const auto& info) { return std::string(info.param.name); });

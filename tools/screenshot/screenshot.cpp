@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
     platform::UnattendedPrompts prompts;
     platform::installPrompts(&prompts);
     platform::SystemClock clock;
-    app::Program program({programFolder, settingsFolder, settingsFolder, {"tavro", "/F"}, &clock, [](int) {}});
+    app::Program program({programFolder, settingsFolder, root.path() + "/cache/", {"tavro", "/F"}, &clock, [](int) {}});
     if (!program.startUp()) {
         std::fprintf(stderr, "Tavro did not start from %s\n", argv[1]);
         return 1;

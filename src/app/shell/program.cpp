@@ -147,7 +147,7 @@ void Program::greetBirthdays() {
 
 bool Program::loadDatabase() {
     database::LoadOutcome outcome = database::loadDataFile(
-        m_env.programFolder.toStdString(),
+        m_env.programFolder.toStdString(), m_env.cacheFolder.toStdString(),
         [this] { m_splash->setProgress("Eating and digesting information"); });
     if (outcome.ok()) {
         m_catalogue = std::move(outcome.catalogue);

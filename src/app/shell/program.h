@@ -38,7 +38,7 @@ class StatusLine;
 struct Environment {
     QString programFolder;   // ends in "/"
     QString settingsFolder;  // ends in "/"
-    QString cacheFolder;     // ends in "/"; the temporary file goes here when it must
+    QString cacheFolder;     // ends in "/"; Tavro.Tmp goes here when programFolder is read-only
     QStringList arguments;   // the command line, program name first
     platform::Clock* clock = nullptr;
     // How the program ends; the real one leaves the event loop.

@@ -12,7 +12,7 @@ namespace platform {
 QString programFolder();
 // $XDG_CONFIG_HOME/tavro/ (default ~/.config/tavro/), ending in "/"; created when missing.
 QString settingsFolder();
-// $XDG_CACHE_HOME/tavro/ (default ~/.cache/tavro/), ending in "/"; made when first used.
+// $XDG_CACHE_HOME/tavro/ (default ~/.cache/tavro/), ending in "/"; made by whoever writes there.
 QString cacheFolder();
 
 }  // namespace platform

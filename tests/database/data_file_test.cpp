@@ -1,0 +1,194 @@
+// The data file as start-up finds it on disk: odd file kinds, odd sizes, file modes and a
+// program folder that cannot be written. Loads that could hang or crash run in a child.
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "data_folder.h"
+#include "in_child.h"
+
+namespace {
+
+using testing_support::ChildReport;
+using testing_support::DataFolderTest;
+namespace fs = std::filesystem;
+using testing_support::inChild;
+
+const std::string kText = "*\r\n*\r\n000|Tavro\r\n001Welcome\r\n*\r\n*\r\n*\r\n#`\r\n~50`Hello`\r\n";
+
+std::string describe(const ChildReport& r) {
+    switch (r.ending) {
+        case ChildReport::Reported: return "reported \"" + r.text + "\"";
+        case ChildReport::TimedOut: return "hung";
+        case ChildReport::NotPermitted: return "could not become an ordinary user";
+        case ChildReport::Crashed:
+            return r.signal ? "died of signal " + std::to_string(r.signal)
+                            : "ended with code " + std::to_string(r.exitCode) + " and no report";
+    }
+    return {};
+}
+
+}  // namespace
+
+struct KindCase {
+    const char* name;
+    const char* kind;  // as the message names it
+    void (*make)(const std::string& path);
+};
+
+std::ostream& operator<<(std::ostream& os, const KindCase& c) { return os << c.name; }
+
+class NotAFile : public DataFolderTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(NotAFile, IsDamagedAndNeverWaitedOn) {
+    const std::string path = folder + "TAVRO.DAT";
+    GetParam().make(path);
+    ChildReport report = inChild([this] { return load().error; }, false, std::chrono::seconds(5));
+    ASSERT_EQ(report.ending, ChildReport::Reported) << describe(report);
+    EXPECT_EQ(report.text, "The data file " + path + " is damaged: it is " + GetParam().kind + ", not a file.");
+    EXPECT_FALSE(tempFileLeft());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, NotAFile,
+    ::testing::Values(
+        KindCase{"Folder", "a folder", [](const std::string& p) { fs::create_directory(p); }},
+        KindCase{"Fifo", "a pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        KindCase{"Socket", "a socket",
+                 [](const std::string& p) {
+                     int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                     sockaddr_un address{};
+                     address.sun_family = AF_UNIX;
+                     ASSERT_LT(p.size(), sizeof address.sun_path);
+                     std::memcpy(address.sun_path, p.c_str(), p.size() + 1);
+                     ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+                     ::close(s);
+                 }},
+        KindCase{"Device", "a device", [](const std::string& p) { fs::create_symlink("/dev/null", p); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DataFolderTest, AFileOverSixteenMebibytesIsDamagedBeforeItIsRead) {
+    const std::string path = folder + "TAVRO.DAT";
+    for (std::uintmax_t size : {(16ull << 20) + 1, 1ull << 40}) {
+        write("TAVRO.DAT", "");
+        std::error_code ec;
+        fs::resize_file(path, size, ec);  // sparse: nothing is written
+        if (ec) continue;                 // the file system caps file sizes lower
+        ChildReport report = inChild([this] { return load().error; });
+        ASSERT_EQ(report.ending, ChildReport::Reported) << size << ": " << describe(report);
+        EXPECT_EQ(report.text, "The data file " + path + " is damaged: it is " + std::to_string(size) +
+                                   " bytes long, more than the 16 MiB Tavro's data can ever take.");
+        EXPECT_FALSE(tempFileLeft());
+    }
+    // At the bound itself the content decides.
+    fs::resize_file(path, 16u << 20);
+    const std::string error = load().error;
+    EXPECT_NE(error, "");
+    EXPECT_EQ(error.find("damaged"), std::string::npos) << error;
+}
+
+TEST_F(DataFolderTest, RunningOutOfMemoryEndsInTheLoadError) {
+    std::string big;
+    while (big.size() < (12u << 20)) big += "700412Kessick Arms, the long night\r\n";
+    write("TAVRO.DAT", big + "*\r\n*\r\n*\r\n*\r\n*\r\n");
+    ChildReport report = inChild([this]() -> std::string {
+        std::ifstream statm("/proc/self/statm");
+        unsigned long pages = 0;
+        statm >> pages;
+        const rlim_t now = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+        std::vector<void*> held;
+        held.reserve(1 << 16);
+        const rlimit limit{now + (4u << 20), now + (4u << 20)};
+        if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0) return "skip";
+        // Take all the memory there is, free heap included, then give back 2 MiB: enough
+        // for the small things, far too little for the file.
+        while (held.size() < held.capacity())
+            if (void* block = std::malloc(1 << 20)) held.push_back(block); else break;
+        if (held.size() == held.capacity() || held.size() < 2) return "skip";
+        for (int i = 0; i < 2; ++i) {
+            std::free(held.back());
+            held.pop_back();
+        }
+        return load().error;
+    });
+    ASSERT_EQ(report.ending, ChildReport::Reported) << describe(report);
+    if (report.text == "skip") GTEST_SKIP() << "cannot limit the child's memory";
+    EXPECT_EQ(report.text, "There is not enough memory to load the data file " + folder + "TAVRO.DAT.");
+}
+
+TEST_F(DataFolderTest, AnUnreadableFileGivesTheRealReason) {
+    write("TAVRO.DAT", kText);
+    fs::permissions(programPath / "TAVRO.DAT", fs::perms::none);
+    ChildReport report = inChild([this] { return load().error; }, true);
+    if (report.ending == ChildReport::NotPermitted) GTEST_SKIP() << "cannot run as an ordinary user";
+    ASSERT_EQ(report.ending, ChildReport::Reported) << describe(report);
+    EXPECT_EQ(report.text, "Permission denied: " + folder + "TAVRO.DAT");
+}
+
+TEST_F(DataFolderTest, AMissingFileStillRemovesTemporaryFilesLeftBehind) {
+    write("TAVRO.TMP", kText);
+    fs::create_directories(cachePath);
+    writeFile(cachePath / "Tavro.Tmp", kText);
+    EXPECT_EQ(load().error, "No such file or directory: " + folder + "TAVRO.DAT");
+    EXPECT_FALSE(tempFileLeft());
+}
+
+struct ReadOnlyCase {
+    const char* name;
+    std::string text;
+    std::string error;  // expected, "" for a good load
+};
+
+std::ostream& operator<<(std::ostream& os, const ReadOnlyCase& c) { return os << c.name; }
+
+class ReadOnlyProgramFolder : public DataFolderTest, public ::testing::WithParamInterface<ReadOnlyCase> {};
+
+TEST_P(ReadOnlyProgramFolder, PutsTheTemporaryFileInTheCacheFolderAndRemovesIt) {
+    write("TAVRO.DAT", compressed(GetParam().text));
+    fs::permissions(programPath, fs::perms(0555));
+    ChildReport report = inChild(
+        [this] {
+            std::string where = "not expanded";
+            auto outcome = load([&] {
+                where = std::string(hasTempFile(cachePath) ? "cache" : "") + (hasTempFile(programPath) ? "program" : "");
+            });
+            return where + "|" + outcome.error;
+        },
+        true);
+    if (report.ending == ChildReport::NotPermitted) GTEST_SKIP() << "cannot run as an ordinary user";
+    ASSERT_EQ(report.ending, ChildReport::Reported) << describe(report);
+    EXPECT_EQ(report.text, "cache|" + GetParam().error);
+    EXPECT_TRUE(fs::is_directory(cachePath));
+    EXPECT_FALSE(tempFileLeft());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadOnlyProgramFolder,
+    ::testing::Values(ReadOnlyCase{"GoodData", kText, ""},
+                      ReadOnlyCase{"DamagedData", "*\r\n*\r\n000|Tavro\r\nabcBroken\r\n*\r\n*\r\n*\r\n",
+                                   "Line 4 of the data text should start with a three-digit record number, but "
+                                   "starts with \"abc\"."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DataFolderTest, NoWritableFolderForTheTemporaryFileSaysWhereItWasTried) {
+    write("TAVRO.DAT", kText);
+    fs::permissions(programPath, fs::perms(0555));
+    fs::permissions(root / "cache", fs::perms(0555));
+    ChildReport report = inChild([this] { return load().error; }, true);
+    if (report.ending == ChildReport::NotPermitted) GTEST_SKIP() << "cannot run as an ordinary user";
+    ASSERT_EQ(report.ending, ChildReport::Reported) << describe(report);
+    EXPECT_EQ(report.text, "The temporary file Tavro.Tmp can be written neither in " + folder +
+                               " (Permission denied) nor in " + cache + " (Permission denied).");
+    EXPECT_FALSE(tempFileLeft());
+}
