@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "database/band.h"
 #include "browse/record_fields.h"
@@ -20,8 +21,6 @@ using database::Catalogue;
 using Entry = platform::OutlineEntry;
 
 namespace {
-
-constexpr int kMaxHops = 3;
 
 const database::LoadOutcome& shipped() {
     static const database::LoadOutcome outcome = [] {
@@ -44,21 +43,37 @@ bool digits(std::string_view text) {
 
 int number(std::string_view text) { return std::stoi(std::string(text)); }
 
-// The record an entry shows, following references hop by hop; empty when a hop leaves
-// the table or there are too many of them.
+// The record an entry shows, references followed.
 std::string_view shownRecord(const Catalogue& c, int recordNumber) {
-    if (recordNumber < 0 || recordNumber >= database::kRecordSlots) return {};
-    std::string_view text = c.records[recordNumber];
-    for (int hops = 0; !text.empty() && text.front() == '^'; ++hops) {
-        if (hops == kMaxHops || text.size() < 4 || !digits(text.substr(text.size() - 3))) return {};
-        int target = number(text.substr(text.size() - 3)) - 2;
-        if (target < 0 || target >= database::kRecordSlots) return {};
-        text = c.records[target];
-    }
-    return text;
+    return database::resolveRecord(c.records, recordNumber);
 }
 
 char tag(std::string_view record) { return record.empty() ? '\0' : record.front(); }
+
+// The entries right below `heading` that are deeper than it.
+std::vector<std::size_t> tracksUnder(const std::vector<Entry>& entries, std::size_t heading) {
+    std::vector<std::size_t> tracks;
+    for (std::size_t i = heading + 1; i < entries.size() && entries[i].level > entries[heading].level; ++i)
+        tracks.push_back(i);
+    return tracks;
+}
+
+// The first entry of `list` titled `title` whose record is an album record; -1 if none.
+int releaseEntry(const Catalogue& c, int list, std::string_view title) {
+    const auto& entries = c.lists[list];
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].text == title && tag(shownRecord(c, entries[i].itemData)) == '|') return static_cast<int>(i);
+    return -1;
+}
+
+// The record number of the song `song` listed under the release `release` of `list`.
+int songOf(const Catalogue& c, int list, std::string_view release, std::string_view song) {
+    const int heading = releaseEntry(c, list, release);
+    if (heading < 0) return -1;
+    for (std::size_t i : tracksUnder(c.lists[list], static_cast<std::size_t>(heading)))
+        if (c.lists[list][i].text == song) return c.lists[list][i].itemData;
+    return -1;
+}
 
 // What the entry's place in its list says its record must be.
 char expectedTag(int list, const Entry& e) {
@@ -115,7 +130,11 @@ TEST(ShippedData, EveryEntryShowsARecordOfItsKind) {
             std::string where = "list " + std::to_string(list) + " entry " + std::to_string(i) + " \"" + e.text + "\"";
             ASSERT_NE(std::string_view("~|&#@").find(tag(shown)), std::string_view::npos)
                 << where << " leads to \"" << shown.substr(0, 20) << "\"";
-            EXPECT_EQ(shown, database::resolveRecord(c.records, e.itemData)) << where;
+            // A broken or looping reference resolves to "#"; none is meant to.
+            const bool inTable = e.itemData >= 0 && e.itemData < database::kRecordSlots;
+            if (inTable && tag(c.records[static_cast<std::size_t>(e.itemData)]) == '^') {
+                EXPECT_NE(shown, "#") << where;
+            }
             if (char expected = expectedTag(list, e)) {
                 EXPECT_EQ(tag(shown), expected) << where;
             }
@@ -214,6 +233,105 @@ TEST(ShippedData, EveryGameSongHasALineToQuote) {
         if (e.level == 2) check(e.text, e.itemData);
     for (const auto& line : c.soloQuote)
         if (line.text.substr(0, 1) != " ") check(std::string(cp1252::trimEnd(line.text)), line.itemData);
+}
+
+TEST(ShippedData, TheInformationListHoldsNoRelease) {
+    const Catalogue& c = catalogue();
+    ASSERT_TRUE(shipped().ok()) << shipped().error;
+    // A release there would be captioned as an article and would open onto nothing.
+    for (const Entry& e : c.lists[database::Information])
+        EXPECT_NE(tag(shownRecord(c, e.itemData)), '|') << e.text;
+}
+
+TEST(ShippedData, EveryReleaseOpensOntoItsSongs) {
+    const Catalogue& c = catalogue();
+    ASSERT_TRUE(shipped().ok()) << shipped().error;
+    for (int list : {database::Band, database::Solo}) {
+        const auto& entries = c.lists[list];
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (tag(shownRecord(c, entries[i].itemData)) != '|') continue;
+            const std::vector<std::size_t> tracks = tracksUnder(entries, i);
+            EXPECT_FALSE(tracks.empty()) << "list " << list << " \"" << entries[i].text << "\" has no songs";
+            for (std::size_t t : tracks)
+                EXPECT_EQ(tag(shownRecord(c, entries[t].itemData)), '&') << entries[i].text << " / " << entries[t].text;
+        }
+    }
+}
+
+TEST(ShippedData, EverySingleSitsWithItsSongsAfterTheAlbums) {
+    const Catalogue& c = catalogue();
+    ASSERT_TRUE(shipped().ok()) << shipped().error;
+    struct Single {
+        std::string_view title;
+        int list;
+        std::string_view album;  // where the A-side comes from
+    };
+    const Single singles[] = {
+        {"Kestrel Moon", database::Band, "Wolf Hour"},
+        {"Ironside Girl", database::Band, "Wolf Hour"},
+        {"Harbourside", database::Band, "Saltwater Engine"},
+        {"Seven Bells", database::Band, "Saltwater Engine"},
+        {"Running on Cinders", database::Band, "Lantern Road"},
+        {"Blue Meridian", database::Band, "Lantern Road"},
+        {"Foxglove", database::Band, "Paper Kingdoms"},
+        {"The Cartographer", database::Band, "Paper Kingdoms"},
+        {"Slow Train to Ardley", database::Band, "Paper Kingdoms"},
+        {"Last Ferry Home", database::Band, "Night Ferry"},
+        {"Mirror Water", database::Band, "Glass Harbour"},
+        {"Tin Crown", database::Band, "Glass Harbour"},
+        {"Hollow Season", database::Band, "The Long Thaw"},
+        {"Semaphore", database::Band, "The Long Thaw"},
+        {"Ghost Orchard", database::Band, "Copper Skies"},
+        {"Northern Glass", database::Band, "Copper Skies"},
+        {"Weatherglass", database::Band, "Copper Skies"},
+        {"Seven Bells (Live)", database::Band, "Live at the Hall"},
+        {"Stone Circle Dance", database::Band, "Weathervane"},
+        {"Velvet Static", database::Band, "Weathervane"},
+        {"Drifting Compass", database::Band, "Weathervane"},
+        {"Lighthouse Keeper", database::Solo, "Northbound"},
+        {"Summer of Wires", database::Solo, "Tidewater"},
+    };
+    int lastAlbum = -1, firstSingle = -1;
+    const auto& band = c.lists[database::Band];
+    for (std::size_t i = 0; i < band.size(); ++i) {
+        if (tag(shownRecord(c, band[i].itemData)) != '|') continue;
+        const bool isSingle = std::any_of(std::begin(singles), std::end(singles),
+                                          [&](const Single& s) { return s.title == band[i].text; });
+        if (!isSingle) lastAlbum = static_cast<int>(i);
+        if (isSingle && firstSingle < 0) firstSingle = static_cast<int>(i);
+    }
+    EXPECT_LT(lastAlbum, firstSingle) << "the band's singles follow its albums";
+    for (const Single& single : singles) {
+        const std::string where(single.title);
+        const int heading = releaseEntry(c, single.list, single.title);
+        const int album = releaseEntry(c, single.list, single.album);
+        ASSERT_GE(heading, 0) << where << " is no release of list " << single.list;
+        ASSERT_GE(album, 0) << single.album;
+        EXPECT_GT(heading, album) << where << " comes before its album";
+        const auto& entries = c.lists[single.list];
+        EXPECT_EQ(entries[heading].level, entries[album].level) << where;
+        const std::vector<std::size_t> tracks = tracksUnder(entries, static_cast<std::size_t>(heading));
+        ASSERT_GE(tracks.size(), 2u) << where << " lacks its B-side";
+        // The A-side is the album's song itself, not a second copy of it.
+        const Entry& aSide = entries[tracks.front()];
+        EXPECT_EQ(aSide.text, single.title);
+        const int albumSong = songOf(c, single.list, single.album, single.title);
+        ASSERT_GE(albumSong, 0) << where << " is not a song of " << single.album;
+        EXPECT_EQ(tag(c.records[static_cast<std::size_t>(aSide.itemData)]), '^') << where;
+        EXPECT_EQ(shownRecord(c, aSide.itemData).data(), shownRecord(c, albumSong).data()) << where;
+    }
+}
+
+TEST(ShippedData, NoSongIsInTheGameTwice) {
+    const Catalogue& c = catalogue();
+    ASSERT_TRUE(shipped().ok()) << shipped().error;
+    std::vector<const char*> songs;  // the records the game quotes, references followed
+    for (const Entry& e : c.lists[database::GameSongs])
+        if (e.level == 2) songs.push_back(shownRecord(c, e.itemData).data());
+    for (const auto& line : c.soloQuote)
+        if (line.text.substr(0, 1) != " ") songs.push_back(shownRecord(c, line.itemData).data());
+    std::sort(songs.begin(), songs.end());
+    EXPECT_EQ(std::adjacent_find(songs.begin(), songs.end()), songs.end());
 }
 
 TEST(ShippedData, CalendarLinesAreDated) {

@@ -6,6 +6,10 @@ catalogue lists (Information, Orlan, Solo/Misc), each closed by a "*" line, then
 record per catalogue entry. Record numbers, references and the song index are worked out
 here, so no source ever names a record number.
 
+A single is a release like an album, with its tracks. The band's singles follow the band's
+albums in the Orlan list, at the albums' level; a solo single follows the albums of the
+group its album belongs to. Both keep the order of singles.txt.
+
 Sources (UTF-8 or ASCII; every text must fit Windows-1252):
 
   info.txt       The Information list, top to bottom:
@@ -18,11 +22,11 @@ Sources (UTF-8 or ASCII; every text must fit Windows-1252):
                      END
                    INDEX <title>          as ARTICLE; the song index is added after the text
                    SWITCH <title>         an entry that only brings the information page up
-                   SINGLES                the releases of singles.txt, in their order
   releases.txt   BAND, then the band's RELEASE blocks in list order; SOLO, then GROUP <name>
                  lines each followed by that group's RELEASE blocks.
   singles.txt    RELEASE blocks, each with FROM <album>: the album whose track list must
-                 hold a song named like the single.
+                 hold a song named like the single. The single's first track is that song,
+                 as REF <album> / <single title>.
                    RELEASE <title>
                    COVER <0..39>
                    MASK <hex digit>
@@ -36,14 +40,15 @@ Sources (UTF-8 or ASCII; every text must fit Windows-1252):
                  One date a line, "YYYY-MM-DD text": live events, then releases and
                  other dates. Blank lines are skipped.
   songs/NN_slug.txt
-                 One album each, NN its cover number, in the song format (ALBUM, then
+                 One album or single each, NN its cover number, in the song format
+                 (ALBUM <its title>, then
                  SONG / GAME / MASK / CREDITS / COMMENTS / LYRICS / END blocks). A track
                  that stands for a song of another record has, instead of the rest,
                    REF <album> / <song>
                  and is written as a reference to that song's record.
 
 Usage: build_data.py [--src DIR] [--out FILE] [--allow-missing-songs]
-Without --allow-missing-songs every album must have its song file.
+Without --allow-missing-songs every album and single must have its song file.
 """
 
 import argparse
@@ -214,7 +219,7 @@ class Release:
         self.certs = None
         self.text = None
         self.source_of = None  # singles: the album that holds the song
-        self.songs = None      # albums: Song list once the song file is read
+        self.songs = None      # Song list once the song file is read
 
     def year(self):
         for date in (self.uk, self.us):
@@ -501,16 +506,15 @@ def reference_record(title, target):
 
 class InfoEntry:
     def __init__(self, kind, title, where):
-        self.kind = kind  # section, article, index, switch, single
+        self.kind = kind  # section, article, index, switch
         self.title = title
         self.where = where
         self.mask = "0"
         self.photo = 0
         self.text = []
-        self.release = None
 
 
-def parse_info(path, singles):
+def parse_info(path):
     src = Source(path)
     entries = []
     while True:
@@ -519,16 +523,8 @@ def parse_info(path, singles):
             break
         where = src.where()
         key, value = keyword(src.take())
-        if key == "SINGLES" and not value:
-            if not entries:
-                fail(where, "SINGLES belongs under a SECTION")
-            for release in singles:
-                entry = InfoEntry("single", release.title, release.where)
-                entry.release = release
-                entries.append(entry)
-            continue
         if key not in ("SECTION", "ARTICLE", "INDEX", "SWITCH"):
-            fail(where, f'unexpected "{key}" (SECTION, ARTICLE, INDEX, SWITCH or SINGLES expected)')
+            fail(where, f'unexpected "{key}" (SECTION, ARTICLE, INDEX or SWITCH expected)')
         check_title(where, value)
         entry = InfoEntry(key.lower(), value, where)
         if entry.kind != "section" and not entries:
@@ -558,14 +554,16 @@ def parse_info(path, singles):
     return entries
 
 
-def song_index(albums):
+def song_index(albums, singles):
     """Every song once, alphabetically, with the record it first appeared on."""
     rows = []
-    for album in albums:
-        for song in album.songs or []:
+    for release in albums + singles:
+        kind = "single, " if release in singles else ""
+        year = release.year()
+        where = f"{release.title} ({kind}{year})" if year else release.title
+        for song in release.songs or []:
             if song.ref is None:
-                year = album.year()
-                rows.append((song.title, f"{album.title} ({year})" if year else album.title))
+                rows.append((song.title, where))
     rows.sort(key=lambda row: (row[0].upper(), row[1]))
     lines = []
     letter = None
@@ -597,15 +595,18 @@ def read_calendar(path):
 
 
 def attach_songs(songs_dir, albums, allow_missing):
-    by_cover = {album.cover: album for album in albums}
-    by_title = {album.title: album for album in albums}
+    by_title = {}
+    for album in albums:
+        if album.title in by_title:
+            fail(album.where, f'a second release called "{album.title}"')
+        by_title[album.title] = album
     for path in sorted(songs_dir.glob("*.txt")):
         match = re.fullmatch(r"(\d\d)_[a-z0-9_]+\.txt", path.name)
         if not match:
             fail(path, "song files are named NN_slug.txt (NN the cover number, slug in small letters)")
         title, songs = parse_song_file(path)
         if title not in by_title:
-            fail(path, f'names the album "{title}", which is not in releases.txt')
+            fail(path, f'names "{title}", which is in neither releases.txt nor singles.txt')
         album = by_title[title]
         if album.cover != int(match.group(1)):
             fail(path, f'"{title}" has cover {album.cover}, the file name says {match.group(1)}')
@@ -627,15 +628,20 @@ def attach_songs(songs_dir, albums, allow_missing):
     return by_title
 
 
-def check_singles(singles, by_title):
+def check_singles(singles, albums, by_title):
     for single in singles:
         album = by_title.get(single.source_of)
-        if album is None:
+        if album is None or album not in albums:
             fail(single.where, f'FROM "{single.source_of}" is no album of releases.txt')
         if album.songs is None:
             print(f'warning: "{single.title}" unchecked: no songs for "{album.title}"', file=sys.stderr)
         elif single.title not in [song.title for song in album.songs]:
             fail(single.where, f'the single "{single.title}" is not a song of "{album.title}"')
+        # The A-side is the album's song itself, so it is found, quoted and indexed once.
+        a_side = (single.songs or [None])[0]
+        if single.songs is not None and (a_side.ref != (album.title, single.title)):
+            fail(a_side.where, f'the first track of "{single.title}" must be '
+                               f'REF {album.title} / {single.title}')
 
 
 def build(src_dir, allow_missing):
@@ -646,9 +652,12 @@ def build(src_dir, allow_missing):
     for cover in set(covers):
         if covers.count(cover) > 1:
             raise DataError(f"cover {cover} is used by more than one release")
-    by_title = attach_songs(src_dir / "songs", albums, allow_missing)
-    check_singles(singles, by_title)
-    info = parse_info(src_dir / "info.txt", singles)
+    by_title = attach_songs(src_dir / "songs", albums + singles, allow_missing)
+    check_singles(singles, albums, by_title)
+    info = parse_info(src_dir / "info.txt")
+
+    def singles_from(releases):
+        return [single for single in singles if by_title[single.source_of] in releases]
 
     # Catalogue entries in list order; each has a record of its own, numbered the same way.
     records = []       # record lines, or a deferred reference (title, (album, song))
@@ -666,10 +675,8 @@ def build(src_dir, allow_missing):
             continue
         if entry.kind == "switch":
             number = add(join_record(["@"]))
-        elif entry.kind == "single":
-            number = add(entry.release.record())
         elif entry.kind == "index":
-            number = add(info_record(entry.mask, entry.photo, entry.text + song_index(albums)))
+            number = add(info_record(entry.mask, entry.photo, entry.text + song_index(albums, singles)))
         else:
             number = add(info_record(entry.mask, entry.photo, entry.text))
         catalogue[0].append(f"{number:03d}{entry.title}")
@@ -688,12 +695,14 @@ def build(src_dir, allow_missing):
             flag = "." if song.game else " "
             catalogue[list_index].append(f"{number:03d}{flag}{song_marker}{song.title}")
 
-    for album in band:
+    # GoToItem opens only the album above an entry (and, in Solo/Misc, its group), so a
+    # band single stays at the albums' level rather than in a heading of its own.
+    for album in band + singles_from(band):
         add_album(1, album, "|", "")
     for group, releases in solo:
         number = add(join_record(["#"]))
         catalogue[2].append(f"{number:03d} |{group}")
-        for album in releases:
+        for album in releases + singles_from(releases):
             add_album(2, album, "^", "\\")
 
     dropped = []

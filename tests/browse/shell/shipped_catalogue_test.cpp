@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include "browse/info_captions.h"
 #include "browse/shell/browser.h"
 #include "platform/shell/text.h"
 #include "platform/shell/outline_list.h"
 #include "support/shell/program_fixture.h"
 #include "ui/shell/controls.h"
+#include "ui/shell/main_window.h"
 
 using testing_support::ProgramFixture;
 
@@ -43,6 +46,7 @@ TEST_F(ShippedCatalogue, EveryEntryShowsThePageOfItsRecordWithItsPicture) {
             const std::string where =
                 std::to_string(list) + "/" + std::to_string(i) + " " + model.text(i);
             ASSERT_EQ(model.current(), i) << where;
+            EXPECT_TRUE(model.isShown(i)) << where << " is opened inside a closed heading";
             switch (record.empty() ? '\0' : record.front()) {
                 case '~':
                     EXPECT_EQ(page(), 0) << where;
@@ -51,6 +55,9 @@ TEST_F(ShippedCatalogue, EveryEntryShowsThePageOfItsRecordWithItsPicture) {
                 case '|':
                     EXPECT_EQ(page(), 1) << where;
                     EXPECT_FALSE(c().album.Covers->picture().isNull()) << where;
+                    // A release opens onto its songs, and the lit members stay lit.
+                    EXPECT_TRUE(model.expanded(i)) << where;
+                    EXPECT_FALSE(window().timer1().isActive()) << where;
                     break;
                 case '&':
                     EXPECT_EQ(page(), 2) << where;
