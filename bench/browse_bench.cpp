@@ -22,7 +22,6 @@
 
 namespace {
 
-
 // What one Display left on screen: the title and the boxes of the page it showed.
 struct Shown {
     int page = -1;
@@ -79,7 +78,8 @@ struct Session {
     std::vector<QLineEdit*> fields(int page) {
         ui::MainControls& c = controls();
         if (page != 1) return {};
-        return {c.album.UKDate, c.album.USDate, c.album.UKChart, c.album.USChart, c.album.JapanChart, c.album.OzChart};
+        return {c.album.UKDate,  c.album.USDate,     c.album.UKChart,
+                c.album.USChart, c.album.JapanChart, c.album.OzChart};
     }
     std::vector<QLabel*> labels(int page) {
         ui::MainControls& c = controls();

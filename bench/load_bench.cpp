@@ -19,14 +19,16 @@ namespace fs = std::filesystem;
 std::string limitText() {
     std::string text;
     for (int list = 0; list < 2; ++list) {
-        for (int i = 0; i < 100; ++i) text += "7" + std::to_string(i % 10) + "0412A concert somewhere\r\n";
+        for (int i = 0; i < 100; ++i)
+            text += "7" + std::to_string(i % 10) + "0412A concert somewhere\r\n";
         text += "*\r\n";
     }
     for (int list = 0; list < 3; ++list) {
         for (int i = 0; i < 200; ++i) {
             char number[4];
             std::snprintf(number, sizeof number, "%03d", (i * 3 + list) % 601);
-            text += std::string(number) + (list ? ". " : "") + "Song title number " + std::to_string(i) + "\r\n";
+            text += std::string(number) + (list ? ". " : "") + "Song title number " +
+                    std::to_string(i) + "\r\n";
         }
         text += "*\r\n";
     }
@@ -46,7 +48,9 @@ struct Folder {
     std::string slash() const { return path.string() + "/"; }
 };
 
-void writeFile(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+void writeFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
 
 // The limit text in one folder as plain "limit.txt" and compressed as "TAVRO.DAT".
 const Folder& limitFolder() {
@@ -94,13 +98,15 @@ void BM_ExpandAndLoadTheLimitFile(benchmark::State& state) {
         if (!outcome.ok()) state.SkipWithError(outcome.error.c_str());
         benchmark::DoNotOptimize(outcome.catalogue.records.data());
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(limitFolder().path / "limit.txt")));
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<int64_t>(fs::file_size(limitFolder().path / "limit.txt")));
 }
 BENCHMARK(BM_ExpandAndLoadTheLimitFile)->Unit(benchmark::kMillisecond);
 
 void BM_ExpandAndLoadTheShippedFile(benchmark::State& state) {
     static Folder folder;
-    fs::copy_file(TAVRO_BUILD_DIR "/TAVRO.DAT", folder.path / "TAVRO.DAT", fs::copy_options::overwrite_existing);
+    fs::copy_file(TAVRO_BUILD_DIR "/TAVRO.DAT", folder.path / "TAVRO.DAT",
+                  fs::copy_options::overwrite_existing);
     for (auto _ : state) {
         auto outcome = database::loadDataFile(folder.slash(), folder.slash() + "cache/");
         if (!outcome.ok()) state.SkipWithError(outcome.error.c_str());

@@ -73,8 +73,12 @@ int runChild(const char* job) {
     platform::UnattendedPrompts prompts;
     platform::installPrompts(&prompts);
     platform::SystemClock clock;
-    app::Program program(
-        {folder + "/program/", folder + "/settings/", folder + "/cache/", {"tavro", "/F"}, &clock, [](int) {}});
+    app::Program program({folder + "/program/",
+                          folder + "/settings/",
+                          folder + "/cache/",
+                          {"tavro", "/F"},
+                          &clock,
+                          [](int) {}});
     if (!program.startUp()) return 1;
     endWhenExposed(*program.mainWindow());
 }

@@ -7,8 +7,12 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     platform::SystemClock clock;
-    app::Program program({platform::programFolder(), platform::settingsFolder(), platform::cacheFolder(),
-                          QApplication::arguments(), &clock, {}});
+    app::Program program({platform::programFolder(),
+                          platform::settingsFolder(),
+                          platform::cacheFolder(),
+                          QApplication::arguments(),
+                          &clock,
+                          {}});
     if (!program.startUp()) return program.exitCode();
     return application.exec();
 }

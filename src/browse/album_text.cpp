@@ -11,7 +11,9 @@ constexpr std::array<std::string_view, 12> kMonths{"January",   "February", "Mar
                                                    "September", "October",  "November", "December"};
 
 // A chart figure as a number: "01" is 1.
-std::string figureNumber(std::string_view text) { return std::to_string(platform::leadingNumber(text)); }
+std::string figureNumber(std::string_view text) {
+    return std::to_string(platform::leadingNumber(text));
+}
 }  // namespace
 
 Figure releaseDate(std::string_view date, bool sometime) {

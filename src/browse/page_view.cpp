@@ -26,8 +26,13 @@ AlbumView albumView(const AlbumRecord& album, bool showGraphics) {
 
 SongView songView(const SongRecord& song) {
     const bool lyrics = !blank(song.lyrics), comments = !blank(song.comments);
-    return {std::string(song.credits), std::string(song.comments), std::string(song.lyrics),
-            songHeader(lyrics, comments), lyrics, !lyrics && comments, wordByOrlan(song.credits)};
+    return {std::string(song.credits),
+            std::string(song.comments),
+            std::string(song.lyrics),
+            songHeader(lyrics, comments),
+            lyrics,
+            !lyrics && comments,
+            wordByOrlan(song.credits)};
 }
 
 }  // namespace
@@ -82,7 +87,9 @@ PageView pageView(const EntryToShow& entry, const std::vector<std::string>& reco
     return view;
 }
 
-int songHeader(bool lyrics, bool comments) { return lyrics ? (comments ? 0 : 2) : (comments ? 3 : 4); }
+int songHeader(bool lyrics, bool comments) {
+    return lyrics ? (comments ? 0 : 2) : (comments ? 3 : 4);
+}
 
 std::optional<int> headerSide(int header, int x, int width) {
     if (header != 0 && header != 1) return std::nullopt;

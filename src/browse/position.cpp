@@ -2,7 +2,9 @@
 
 namespace browse {
 
-std::string positionKey(int list, int index) { return std::to_string(list) + std::to_string(index); }
+std::string positionKey(int list, int index) {
+    return std::to_string(list) + std::to_string(index);
+}
 
 void Position::displayed(std::string_view key, std::string_view tags) {
     for (char tag : tags) {

@@ -13,7 +13,7 @@ namespace browse {
 std::string positionKey(int list, int index);
 
 class Position {
-public:
+  public:
     static constexpr std::string_view kUseCurrentItem = "-99";
 
     // A group of the solo list or a Bootlegs folder was chosen: it has no page, and the
@@ -31,7 +31,7 @@ public:
         return m_reopenItem == kUseCurrentItem ? m_currentItem : m_reopenItem;
     }
 
-private:
+  private:
     std::string m_currentItem;
     std::string m_reopenItem{kUseCurrentItem};
 };

@@ -1,5 +1,7 @@
 #include "browse/record_fields.h"
 
+#include <charconv>
+
 #include "database/band.h"
 #include "platform/cp1252.h"
 #include "platform/digits.h"
@@ -11,7 +13,7 @@ constexpr char kSeparator = '`';
 
 // Walks a record field by field, never past its end.
 class FieldReader {
-public:
+  public:
     explicit FieldReader(std::string_view record)
         : m_text(record), m_pos(record.size() < 2 ? record.size() : 2) {}
 
@@ -36,7 +38,7 @@ public:
     char peek() const { return m_pos < m_text.size() ? m_text[m_pos] : '\0'; }
     std::string_view rest() const { return m_text.substr(m_pos); }
 
-private:
+  private:
     std::string_view m_text;
     std::size_t m_pos;
 };
@@ -45,10 +47,9 @@ int maskOf(std::string_view record) { return record.size() < 2 ? 0 : maskValue(r
 }  // namespace
 
 int maskValue(char digit) {
-    if (digit >= '0' && digit <= '9') return digit - '0';
-    if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
-    if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
-    return 0;
+    int value = 0;
+    std::from_chars(&digit, &digit + 1, value, 16);
+    return value;
 }
 
 InfoRecord splitInfo(std::string_view record) {

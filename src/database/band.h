@@ -13,10 +13,10 @@ struct Member {
     std::string_view firstName;  // quote game player lists
     std::string_view birthday;   // "dd/mm"
     int birthYear;
-    int thumbnail;               // 1..4: MemberPic1..MemberPic4, left to right
-    int maskBit;                 // the record mask bit that lights this member
-    int profileSection;          // information list entry of the member's section
-    int photo;                   // picture store photograph of the member
+    int thumbnail;       // 1..4: MemberPic1..MemberPic4, left to right
+    int maskBit;         // the record mask bit that lights this member
+    int profileSection;  // information list entry of the member's section
+    int photo;           // picture store photograph of the member
 };
 
 // Member order: the quote game's member 0..3 and the birthday table, both.

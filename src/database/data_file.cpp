@@ -27,7 +27,7 @@ LoadOutcome failed(std::string why) {
 std::string reason(int error) { return std::strerror(error); }
 
 class Descriptor {
-public:
+  public:
     explicit Descriptor(int fd) : m_fd(fd) {}
     ~Descriptor() {
         if (m_fd >= 0) ::close(m_fd);
@@ -36,7 +36,7 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return m_fd; }
 
-private:
+  private:
     int m_fd;
 };
 
@@ -48,7 +48,8 @@ std::string unfit(const struct stat& st) {
     if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "it is a device, not a file";
     if (!S_ISREG(st.st_mode)) return "it is not an ordinary file";
     if (static_cast<std::uintmax_t>(st.st_size) > kMaxDataBytes)
-        return "it is " + std::to_string(st.st_size) + " bytes long, more than the 16 MiB Tavro's data can ever take";
+        return "it is " + std::to_string(st.st_size) +
+               " bytes long, more than the 16 MiB Tavro's data can ever take";
     return {};
 }
 
@@ -84,7 +85,7 @@ std::string readBounded(const fs::path& file, const char* what, std::string& byt
 // Where the temporary file is written, and its removal from both folders whichever way
 // the load ends: a stale one from an earlier run may sit in either.
 class TemporaryFile {
-public:
+  public:
     TemporaryFile(std::string programFolder, std::string cacheFolder)
         : m_program(std::move(programFolder)), m_cache(std::move(cacheFolder)) {}
     ~TemporaryFile() {
@@ -101,18 +102,20 @@ public:
         if (inProgram == 0) return {};
         const fs::path inProgramFolder = fs::path(m_program) / kTempFileName;
         if (m_cache.empty())
-            return "The temporary file " + inProgramFolder.string() + " cannot be written: " + reason(inProgram) + ".";
+            return "The temporary file " + inProgramFolder.string() +
+                   " cannot be written: " + reason(inProgram) + ".";
         std::error_code ec;
         fs::create_directories(m_cache, ec);
         const int inCache = ec ? ec.value() : writeNew(m_cache, text);
         if (inCache == 0) return {};
-        return std::string("The temporary file ") + kTempFileName + " can be written neither in " + m_program + " (" +
-               reason(inProgram) + ") nor in " + m_cache + " (" + reason(inCache) + ").";
+        return std::string("The temporary file ") + kTempFileName + " can be written neither in " +
+               m_program + " (" + reason(inProgram) + ") nor in " + m_cache + " (" +
+               reason(inCache) + ").";
     }
 
     const fs::path& path() const { return m_path; }
 
-private:
+  private:
     // Every entry named Tavro.Tmp in any case; folders and other people's files stay.
     static void removeIn(const std::string& folder) noexcept {
         try {
@@ -154,17 +157,21 @@ private:
     fs::path m_path;
 };
 
-LoadOutcome expandAndRead(const fs::path& source, TemporaryFile& temp, const std::function<void()>& expanded) {
+LoadOutcome expandAndRead(const fs::path& source, TemporaryFile& temp,
+                          const std::function<void()>& expanded) {
     std::string bytes;
-    if (std::string error = readBounded(source, "data file", bytes); !error.empty()) return failed(error);
+    if (std::string error = readBounded(source, "data file", bytes); !error.empty())
+        return failed(error);
     Expanded text = isCompressed(bytes) ? expand(bytes) : Expanded{std::move(bytes), {}};
-    if (!text.error.empty()) return failed("The data file " + source.string() + " is damaged: " + text.error + ".");
+    if (!text.error.empty())
+        return failed("The data file " + source.string() + " is damaged: " + text.error + ".");
     std::string().swap(bytes);
     if (std::string error = temp.write(text.text); !error.empty()) return failed(error);
     std::string().swap(text.text);
     if (expanded) expanded();
     std::string read;
-    if (std::string error = readBounded(temp.path(), "temporary file", read); !error.empty()) return failed(error);
+    if (std::string error = readBounded(temp.path(), "temporary file", read); !error.empty())
+        return failed(error);
     return loadCatalogue(read);
 }
 

@@ -31,7 +31,8 @@ void memClose(mspack_file*) {}
 int memRead(mspack_file* f, void* buffer, int bytes) {
     auto* m = reinterpret_cast<MemoryFile*>(f);
     if (!m->input || bytes < 0) return -1;
-    std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(bytes), m->input->size() - m->pos);
+    std::size_t n =
+        std::min<std::size_t>(static_cast<std::size_t>(bytes), m->input->size() - m->pos);
     std::memcpy(buffer, m->input->data() + m->pos, n);
     m->pos += n;
     return static_cast<int>(n);
@@ -54,7 +55,9 @@ int memWrite(mspack_file* f, void* buffer, int bytes) {
 int memSeek(mspack_file* f, off_t offset, int mode) {
     auto* m = reinterpret_cast<MemoryFile*>(f);
     const off_t size = m->input ? static_cast<off_t>(m->input->size()) : 0;
-    off_t base = mode == MSPACK_SYS_SEEK_START ? 0 : mode == MSPACK_SYS_SEEK_CUR ? static_cast<off_t>(m->pos) : size;
+    off_t base = mode == MSPACK_SYS_SEEK_START ? 0
+                 : mode == MSPACK_SYS_SEEK_CUR ? static_cast<off_t>(m->pos)
+                                               : size;
     off_t target = base + offset;
     if (target < 0 || target > size) return -1;
     m->pos = static_cast<std::size_t>(target);
@@ -66,8 +69,8 @@ void* memAlloc(mspack_system*, size_t bytes) { return std::malloc(bytes); }
 void memFree(void* p) { std::free(p); }
 void memCopy(void* src, void* dest, size_t bytes) { std::memmove(dest, src, bytes); }
 
-mspack_system g_memorySystem = {memOpen, memClose, memRead,  memWrite, memSeek, memTell,
-                                memMessage, memAlloc, memFree, memCopy, nullptr};
+mspack_system g_memorySystem = {memOpen,    memClose, memRead, memWrite, memSeek, memTell,
+                                memMessage, memAlloc, memFree, memCopy,  nullptr};
 
 struct DecompressorDeleter {
     void operator()(msszdd_decompressor* d) const { mspack_destroy_szdd_decompressor(d); }
@@ -89,7 +92,8 @@ Expanded expand(const std::string& bytes) {
     msszddd_header* header = szdd->open(szdd.get(), reinterpret_cast<const char*>(&in));
     if (!header) return {{}, "its compressed header cannot be read"};
     const auto expected = static_cast<std::size_t>(header->length);
-    const std::string promises = "its header promises " + std::to_string(expected) + " bytes, more than ";
+    const std::string promises =
+        "its header promises " + std::to_string(expected) + " bytes, more than ";
     if (expected > kMaxDataBytes) {
         szdd->close(szdd.get(), header);
         return {{}, promises + "the 16 MiB Tavro's data can ever take"};
@@ -105,10 +109,13 @@ Expanded expand(const std::string& bytes) {
     MemoryFile out{nullptr, &result.text, 0};
     int error = szdd->extract(szdd.get(), header, reinterpret_cast<const char*>(&out));
     szdd->close(szdd.get(), header);
-    if (out.overflow || (error != MSPACK_ERR_OK && error != MSPACK_ERR_WRITE) || out.pos != expected) {
+    if (out.overflow || (error != MSPACK_ERR_OK && error != MSPACK_ERR_WRITE) ||
+        out.pos != expected) {
         // The decompressor stops quietly at a truncated stream, so the size is the real check.
-        return {{}, "it should expand to " + std::to_string(expected) + " bytes but " +
-                        (out.overflow ? std::string("gives more") : "gives " + std::to_string(out.pos))};
+        return {
+            {},
+            "it should expand to " + std::to_string(expected) + " bytes but " +
+                (out.overflow ? std::string("gives more") : "gives " + std::to_string(out.pos))};
     }
     if (error != MSPACK_ERR_OK) return {{}, "its compressed data cannot be expanded"};
     return result;

@@ -13,7 +13,8 @@ inline constexpr std::size_t kMaxDataBytes = std::size_t{16} << 20;
 
 struct Expanded {
     std::string text;
-    std::string error;  // empty on success; else what is wrong, to follow "The data file <path> is damaged: "
+    std::string error;  // empty on success; else what is wrong, to follow "The data file <path> is
+                        // damaged: "
 };
 
 bool isCompressed(const std::string& bytes);

@@ -13,7 +13,7 @@ using platform::Leaf;
 
 // Hands out the text's lines without their CR LF; a final line break starts no line.
 class LineReader {
-public:
+  public:
     explicit LineReader(std::string_view text) : m_text(text) {}
 
     std::optional<std::string_view> next() {
@@ -37,7 +37,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::string_view m_text;
     std::size_t m_pos = 0;
     int m_lineNumber = 0;
@@ -62,7 +62,7 @@ std::string threeDigits(int k) {
 }
 
 class Loader {
-public:
+  public:
     explicit Loader(std::string_view text) : m_lines(text) {}
 
     void run(Catalogue& c) {
@@ -71,15 +71,15 @@ public:
         for (int list = 0; list < 2; ++list) {
             while (auto line = listLine(kCalendarNames[list])) c.calendar[list].emplace_back(*line);
         }
-        static constexpr const char* kCatalogueNames[] = {
-            "the Information list", "the Orlan list", "the Solo/Misc list"};
+        static constexpr const char* kCatalogueNames[] = {"the Information list", "the Orlan list",
+                                                          "the Solo/Misc list"};
         for (int list = 0; list < 3; ++list) {
             while (auto line = listLine(kCatalogueNames[list])) addEntry(c, list, *line);
         }
         readRecords(c);
     }
 
-private:
+  private:
     // The next entry of a "*"-terminated list, or nothing at its terminator.
     std::optional<std::string_view> listLine(const char* listName) {
         auto line = m_lines.next();
@@ -136,10 +136,10 @@ private:
             auto first = m_lines.next();
             int firstLine = m_lines.lineNumber();
             if (k >= kRecordSlots)
-                throw Failure{"Line " + std::to_string(firstLine) + " of the data text starts record " +
-                              std::to_string(k) + ", but Tavro holds at most " +
-                              std::to_string(kRecordSlots) + " records (0 to " +
-                              std::to_string(kRecordSlots - 1) + ")."};
+                throw Failure{"Line " + std::to_string(firstLine) +
+                              " of the data text starts record " + std::to_string(k) +
+                              ", but Tavro holds at most " + std::to_string(kRecordSlots) +
+                              " records (0 to " + std::to_string(kRecordSlots - 1) + ")."};
             std::string& slot = c.records[k];
             std::string_view line = *first;
             while (line.empty() || line.back() != '`') {

@@ -23,7 +23,8 @@ std::string_view lyricsOf(std::string_view record) {
 int lineBreakCount(std::string_view lyrics) {
     int count = 0;
     // A break with nothing after it ends the text and is not counted.
-    for (std::size_t at = lyrics.find(kLineBreak); at != std::string_view::npos && at + 2 < lyrics.size();
+    for (std::size_t at = lyrics.find(kLineBreak);
+         at != std::string_view::npos && at + 2 < lyrics.size();
          at = lyrics.find(kLineBreak, at + 2))
         ++count;
     return count;
@@ -41,7 +42,8 @@ std::string_view candidateLine(std::string_view lyrics, int k) {
     }
     std::size_t begin = at == std::string_view::npos ? 0 : at + 1;
     std::size_t end = lyrics.find('\r', begin);
-    return lyrics.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
+    return lyrics.substr(begin,
+                         end == std::string_view::npos ? std::string_view::npos : end - begin);
 }
 
 }  // namespace

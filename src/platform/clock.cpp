@@ -15,7 +15,8 @@ Date SystemClock::today() {
 
 double SystemClock::reseededFraction() {
     static std::mt19937_64 engine;
-    engine.seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    engine.seed(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
 }
 

@@ -11,7 +11,7 @@ struct Date {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual Date today() = 0;
     // A fraction in [0, 1), drawn right after reseeding from the clock.
@@ -24,7 +24,7 @@ public:
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     Date today() override;
     double reseededFraction() override;
 };

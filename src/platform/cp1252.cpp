@@ -7,7 +7,8 @@ char upper(char c) {
     if (u >= 'a' && u <= 'z') return static_cast<char>(u - 32);
     // Accented small letters of the upper half, except the division sign.
     if (u >= 0xE0 && u <= 0xFE && u != 0xF7) return static_cast<char>(u - 32);
-    if (u == 0x9A || u == 0x9C || u == 0x9E) return static_cast<char>(u - 16);  // s, oe, z with marks
+    if (u == 0x9A || u == 0x9C || u == 0x9E)
+        return static_cast<char>(u - 16);  // s, oe, z with marks
     if (u == 0xFF) return static_cast<char>(0x9F);
     return c;
 }

@@ -24,7 +24,7 @@ struct OutlineEntry {
 };
 
 class OutlineModel {
-public:
+  public:
     using enum Picture;
     using Entry = OutlineEntry;
 
@@ -72,7 +72,7 @@ public:
     // Called after every change, so a view can refresh itself.
     void setOnChange(std::function<void()> onChange) { m_onChange = std::move(onChange); }
 
-private:
+  private:
     const Entry& at(int index) const;
     void changed() const;
 

@@ -1,8 +1,8 @@
+#include "app/greetings.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
-
-#include "app/greetings.h"
 
 using app::birthdayGreetings;
 
@@ -13,7 +13,8 @@ TEST(BirthdayGreetings, GreetEveryMemberBornOnTheDayInTableOrder) {
         {"Cy Dunn", "Cy", "05/03", 1961, 3, 4, 7, 3},
     }};
     EXPECT_EQ(birthdayGreetings({1999, 3, 5}, members),
-              (std::vector<std::string>{"Happy Birthday, ANN LEE! 49 today!", "Happy Birthday, CY DUNN! 38 today!"}));
+              (std::vector<std::string>{"Happy Birthday, ANN LEE! 49 today!",
+                                        "Happy Birthday, CY DUNN! 38 today!"}));
     // Day and month, not month and day.
     EXPECT_TRUE(birthdayGreetings({1999, 5, 3}, members).empty());
 }
@@ -24,5 +25,6 @@ TEST(BirthdayGreetings, TheAgeIsTheYearDifferenceWhateverTheDay) {
     int month = std::stoi(std::string(corin.birthday.substr(3, 2)));
     auto greetings = birthdayGreetings({2026, month, day});
     ASSERT_EQ(greetings.size(), 1u);
-    EXPECT_EQ(greetings[0], "Happy Birthday, CORIN HALVARD! " + std::to_string(2026 - corin.birthYear) + " today!");
+    EXPECT_EQ(greetings[0], "Happy Birthday, CORIN HALVARD! " +
+                                std::to_string(2026 - corin.birthYear) + " today!");
 }

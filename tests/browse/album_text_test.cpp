@@ -42,8 +42,8 @@ TEST(ReleaseDate, ADateCutShortByTheRecordEndIsNoDate) {
 // Records cut short anywhere in their head, as fuzzing the formatting found them: each
 // formats without throwing, and the fields it lacks are empty.
 TEST(AlbumTexts, RecordsCutShortFormatWithEmptyFields) {
-    for (std::string_view record : {"|0`1", "|0`12", "|0`123", "|0`-1", "|0`-12", "|0`-Some",
-                                    "|", "|0", "|0`", "|0`281077-0", "|0`2810771"}) {
+    for (std::string_view record : {"|0`1", "|0`12", "|0`123", "|0`-1", "|0`-12", "|0`-Some", "|",
+                                    "|0", "|0`", "|0`281077-0", "|0`2810771"}) {
         const AlbumTexts texts = albumTexts(splitAlbum(record));
         EXPECT_EQ(texts.usDate, Figure{}) << record;
         for (const Figure& chart : texts.charts) EXPECT_EQ(chart, Figure{}) << record;

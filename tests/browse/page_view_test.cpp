@@ -11,16 +11,16 @@ namespace {
 
 // Records 0..8: an article, an album, songs, a page switch, a heading, references.
 const std::vector<std::string> kRecords = {
-    "~A2`The article.",                                                  // 0
-    "|F7`281077Some9501------12------Gold````Album text.",              // 1
-    "&3Word by Orlan`Taken live.`Line one\r\nline two  ",                // 2
-    "&1Quellan``Only lyrics",                                           // 3
-    "&2Halvard`Only comments.`",                                        // 4
-    "@",                                                                 // 5
-    "#",                                                                 // 6
-    "^004",                                                              // 7: record 2
-    "^008",                                                              // 8: record 6
-    "&0```",                                                             // 9: nothing at all
+    "~A2`The article.",                                     // 0
+    "|F7`281077Some9501------12------Gold````Album text.",  // 1
+    "&3Word by Orlan`Taken live.`Line one\r\nline two  ",   // 2
+    "&1Quellan``Only lyrics",                               // 3
+    "&2Halvard`Only comments.`",                            // 4
+    "@",                                                    // 5
+    "#",                                                    // 6
+    "^004",                                                 // 7: record 2
+    "^008",                                                 // 8: record 6
+    "&0```",                                                // 9: nothing at all
 };
 
 PageView view(int list, int record, bool graphics = true,
@@ -124,8 +124,14 @@ TEST(HeaderSide, TheLeftHalfOfALiveHeaderGivesTheLyrics) {
         int header, x;
         std::optional<int> side;
     };
-    for (const Case& c : {Case{0, 0, 0}, {0, 3509, 0}, {0, 3510, 1}, {1, 3509, 0}, {1, 7019, 1},
-                          {2, 0, std::nullopt}, {3, 5000, std::nullopt}, {4, 10, std::nullopt}})
+    for (const Case& c : {Case{0, 0, 0},
+                          {0, 3509, 0},
+                          {0, 3510, 1},
+                          {1, 3509, 0},
+                          {1, 7019, 1},
+                          {2, 0, std::nullopt},
+                          {3, 5000, std::nullopt},
+                          {4, 10, std::nullopt}})
         EXPECT_EQ(headerSide(c.header, c.x, 7020), c.side) << c.header << " " << c.x;
 }
 
@@ -134,8 +140,12 @@ TEST(PhotoHitBox, StrictlyInsideItsPixels) {
         int xPixel, yPixel;
         bool inside;
     };
-    for (const Case& c : {Case{82, 28, true}, {129, 203, true}, {81, 100, false},
-                          {130, 100, false}, {100, 27, false}, {100, 204, false}}) {
+    for (const Case& c : {Case{82, 28, true},
+                          {129, 203, true},
+                          {81, 100, false},
+                          {130, 100, false},
+                          {100, 27, false},
+                          {100, 204, false}}) {
         EXPECT_EQ(insidePhotoHitBox(c.xPixel * 15, c.yPixel * 15, 15, 15), c.inside)
             << c.xPixel << "," << c.yPixel;
         EXPECT_EQ(insidePhotoHitBox(c.xPixel * 12, c.yPixel * 12, 12, 12), c.inside);

@@ -26,8 +26,7 @@ TEST(Position, WhatEachStepLeavesForTheNextStart) {
              {"a page switch", "09", "@", "09", "-99", "09"},
              {"a heading without text keeps the one before", "17", "#", "17", "014", "014"},
              {"a reference to a song", "15", "^&", "15", "-99", "15"},
-             {"a reference to a heading reopens at the reference", "15", "^#", "15", "15",
-              "15"},
+             {"a reference to a heading reopens at the reference", "15", "^#", "15", "15", "15"},
              {"a record never filled", "16", " ", "16", "-99", "16"},
              {"a solo group or a folder", "", "", "014", "014", "014"},
          }) {

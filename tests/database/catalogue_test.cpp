@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "database/catalogue.h"
+
+#include <gtest/gtest.h>
 
 using database::resolveRecord;
 

@@ -25,13 +25,17 @@ using testing_support::DataFolderTest;
 namespace fs = std::filesystem;
 using testing_support::inChild;
 
-const std::string kText = "*\r\n*\r\n000|Tavro\r\n001Welcome\r\n*\r\n*\r\n*\r\n#`\r\n~50`Hello`\r\n";
+const std::string kText =
+    "*\r\n*\r\n000|Tavro\r\n001Welcome\r\n*\r\n*\r\n*\r\n#`\r\n~50`Hello`\r\n";
 
 std::string describe(const ChildReport& r) {
     switch (r.ending) {
-        case ChildReport::Reported: return "reported \"" + r.text + "\"";
-        case ChildReport::TimedOut: return "hung";
-        case ChildReport::NotPermitted: return "could not become an ordinary user";
+        case ChildReport::Reported:
+            return "reported \"" + r.text + "\"";
+        case ChildReport::TimedOut:
+            return "hung";
+        case ChildReport::NotPermitted:
+            return "could not become an ordinary user";
         case ChildReport::Crashed:
             return r.signal ? "died of signal " + std::to_string(r.signal)
                             : "ended with code " + std::to_string(r.exitCode) + " and no report";
@@ -56,7 +60,8 @@ TEST_P(NotAFile, IsDamagedAndNeverWaitedOn) {
     GetParam().make(path);
     ChildReport report = inChild([this] { return load().error; }, false, std::chrono::seconds(5));
     ASSERT_EQ(report.ending, ChildReport::Reported) << describe(report);
-    EXPECT_EQ(report.text, "The data file " + path + " is damaged: it is " + GetParam().kind + ", not a file.");
+    EXPECT_EQ(report.text,
+              "The data file " + path + " is damaged: it is " + GetParam().kind + ", not a file.");
     EXPECT_FALSE(tempFileLeft());
 }
 
@@ -64,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
     EveryKind, NotAFile,
     ::testing::Values(
         KindCase{"Folder", "a folder", [](const std::string& p) { fs::create_directory(p); }},
-        KindCase{"Fifo", "a pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        KindCase{"Fifo", "a pipe",
+                 [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
         KindCase{"Socket", "a socket",
                  [](const std::string& p) {
                      int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -75,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                      ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
                      ::close(s);
                  }},
-        KindCase{"Device", "a device", [](const std::string& p) { fs::create_symlink("/dev/null", p); }}),
+        KindCase{"Device", "a device",
+                 [](const std::string& p) { fs::create_symlink("/dev/null", p); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataFolderTest, AFileOverSixteenMebibytesIsDamagedBeforeItIsRead) {
@@ -87,7 +94,8 @@ TEST_F(DataFolderTest, AFileOverSixteenMebibytesIsDamagedBeforeItIsRead) {
         if (ec) continue;                 // the file system caps file sizes lower
         ChildReport report = inChild([this] { return load().error; });
         ASSERT_EQ(report.ending, ChildReport::Reported) << size << ": " << describe(report);
-        EXPECT_EQ(report.text, "The data file " + path + " is damaged: it is " + std::to_string(size) +
+        EXPECT_EQ(report.text, "The data file " + path + " is damaged: it is " +
+                                   std::to_string(size) +
                                    " bytes long, more than the 16 MiB Tavro's data can ever take.");
         EXPECT_FALSE(tempFileLeft());
     }
@@ -106,7 +114,8 @@ TEST_F(DataFolderTest, RunningOutOfMemoryEndsInTheLoadError) {
         std::ifstream statm("/proc/self/statm");
         unsigned long pages = 0;
         statm >> pages;
-        const rlim_t now = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+        const rlim_t now =
+            static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
         std::vector<void*> held;
         held.reserve(1 << 16);
         const rlimit limit{now + (4u << 20), now + (4u << 20)};
@@ -114,7 +123,10 @@ TEST_F(DataFolderTest, RunningOutOfMemoryEndsInTheLoadError) {
         // Take all the memory there is, free heap included, then give back 2 MiB: enough
         // for the small things, far too little for the file.
         while (held.size() < held.capacity())
-            if (void* block = std::malloc(1 << 20)) held.push_back(block); else break;
+            if (void* block = std::malloc(1 << 20))
+                held.push_back(block);
+            else
+                break;
         if (held.size() == held.capacity() || held.size() < 2) return "skip";
         for (int i = 0; i < 2; ++i) {
             std::free(held.back());
@@ -124,14 +136,16 @@ TEST_F(DataFolderTest, RunningOutOfMemoryEndsInTheLoadError) {
     });
     ASSERT_EQ(report.ending, ChildReport::Reported) << describe(report);
     if (report.text == "skip") GTEST_SKIP() << "cannot limit the child's memory";
-    EXPECT_EQ(report.text, "There is not enough memory to load the data file " + folder + "TAVRO.DAT.");
+    EXPECT_EQ(report.text,
+              "There is not enough memory to load the data file " + folder + "TAVRO.DAT.");
 }
 
 TEST_F(DataFolderTest, AnUnreadableFileGivesTheRealReason) {
     write("TAVRO.DAT", kText);
     fs::permissions(programPath / "TAVRO.DAT", fs::perms::none);
     ChildReport report = inChild([this] { return load().error; }, true);
-    if (report.ending == ChildReport::NotPermitted) GTEST_SKIP() << "cannot run as an ordinary user";
+    if (report.ending == ChildReport::NotPermitted)
+        GTEST_SKIP() << "cannot run as an ordinary user";
     ASSERT_EQ(report.ending, ChildReport::Reported) << describe(report);
     EXPECT_EQ(report.text, "Permission denied: " + folder + "TAVRO.DAT");
 }
@@ -152,7 +166,8 @@ struct ReadOnlyCase {
 
 std::ostream& operator<<(std::ostream& os, const ReadOnlyCase& c) { return os << c.name; }
 
-class ReadOnlyProgramFolder : public DataFolderTest, public ::testing::WithParamInterface<ReadOnlyCase> {};
+class ReadOnlyProgramFolder : public DataFolderTest,
+                              public ::testing::WithParamInterface<ReadOnlyCase> {};
 
 TEST_P(ReadOnlyProgramFolder, PutsTheTemporaryFileInTheCacheFolderAndRemovesIt) {
     write("TAVRO.DAT", compressed(GetParam().text));
@@ -161,12 +176,14 @@ TEST_P(ReadOnlyProgramFolder, PutsTheTemporaryFileInTheCacheFolderAndRemovesIt) 
         [this] {
             std::string where = "not expanded";
             auto outcome = load([&] {
-                where = std::string(hasTempFile(cachePath) ? "cache" : "") + (hasTempFile(programPath) ? "program" : "");
+                where = std::string(hasTempFile(cachePath) ? "cache" : "") +
+                        (hasTempFile(programPath) ? "program" : "");
             });
             return where + "|" + outcome.error;
         },
         true);
-    if (report.ending == ChildReport::NotPermitted) GTEST_SKIP() << "cannot run as an ordinary user";
+    if (report.ending == ChildReport::NotPermitted)
+        GTEST_SKIP() << "cannot run as an ordinary user";
     ASSERT_EQ(report.ending, ChildReport::Reported) << describe(report);
     EXPECT_EQ(report.text, "cache|" + GetParam().error);
     EXPECT_TRUE(fs::is_directory(cachePath));
@@ -175,10 +192,11 @@ TEST_P(ReadOnlyProgramFolder, PutsTheTemporaryFileInTheCacheFolderAndRemovesIt) 
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadOnlyProgramFolder,
-    ::testing::Values(ReadOnlyCase{"GoodData", kText, ""},
-                      ReadOnlyCase{"DamagedData", "*\r\n*\r\n000|Tavro\r\nabcBroken\r\n*\r\n*\r\n*\r\n",
-                                   "Line 4 of the data text should start with a three-digit record number, but "
-                                   "starts with \"abc\"."}),
+    ::testing::Values(
+        ReadOnlyCase{"GoodData", kText, ""},
+        ReadOnlyCase{"DamagedData", "*\r\n*\r\n000|Tavro\r\nabcBroken\r\n*\r\n*\r\n*\r\n",
+                     "Line 4 of the data text should start with a three-digit record number, but "
+                     "starts with \"abc\"."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataFolderTest, NoWritableFolderForTheTemporaryFileSaysWhereItWasTried) {
@@ -186,7 +204,8 @@ TEST_F(DataFolderTest, NoWritableFolderForTheTemporaryFileSaysWhereItWasTried) {
     fs::permissions(programPath, fs::perms(0555));
     fs::permissions(root / "cache", fs::perms(0555));
     ChildReport report = inChild([this] { return load().error; }, true);
-    if (report.ending == ChildReport::NotPermitted) GTEST_SKIP() << "cannot run as an ordinary user";
+    if (report.ending == ChildReport::NotPermitted)
+        GTEST_SKIP() << "cannot run as an ordinary user";
     ASSERT_EQ(report.ending, ChildReport::Reported) << describe(report);
     EXPECT_EQ(report.text, "The temporary file Tavro.Tmp can be written neither in " + folder +
                                " (Permission denied) nor in " + cache + " (Permission denied).");

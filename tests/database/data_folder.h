@@ -13,15 +13,15 @@
 #include <sstream>
 #include <string>
 
-#include "platform/cp1252.h"
 #include "database/data_file.h"
+#include "platform/cp1252.h"
 
 namespace testing_support {
 
 namespace fs = std::filesystem;
 
 class DataFolderTest : public ::testing::Test {
-protected:
+  protected:
     fs::path root;
     fs::path programPath;
     fs::path cachePath;
@@ -45,9 +45,10 @@ protected:
 
     ~DataFolderTest() override {
         std::error_code ec;
-        for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec))
-            if (it->is_directory(ec)) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        for (auto it = fs::recursive_directory_iterator(root, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+            if (it->is_directory(ec))
+                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(root, ec);
     }
 
@@ -56,7 +57,9 @@ protected:
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         ASSERT_TRUE(out.good()) << file;
     }
-    void write(const std::string& name, const std::string& bytes) { writeFile(programPath / name, bytes); }
+    void write(const std::string& name, const std::string& bytes) {
+        writeFile(programPath / name, bytes);
+    }
 
     static std::string readFile(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);

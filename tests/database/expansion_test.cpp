@@ -1,10 +1,11 @@
+#include "database/expansion.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
 #include "data_folder.h"
-#include "database/expansion.h"
 
 namespace {
 
@@ -12,7 +13,8 @@ using testing_support::DataFolderTest;
 namespace fs = std::filesystem;
 
 const std::string kText =
-    "*\r\n*\r\n000|Tavro\r\n001Welcome\r\n*\r\n*\r\n*\r\n#`\r\n~50`Hello there, hello there, hello there.`\r\n";
+    "*\r\n*\r\n000|Tavro\r\n001Welcome\r\n*\r\n*\r\n*\r\n#`\r\n~50`Hello there, hello there, hello "
+    "there.`\r\n";
 
 // The SZDD header's expanded length, a little-endian 32-bit number at offset 10.
 void setPromisedLength(std::string& szdd, std::uint32_t length) {
@@ -45,8 +47,8 @@ std::string szddWithSpaces(const std::string& head, std::size_t spaces, const st
     literals(head);
     for (; spaces >= 18; spaces -= 18) {
         next(false);
-        out.push_back(0x00);                      // from window offset 2048 ...
-        out.push_back(static_cast<char>(0x8F));   // ... 15 + 3 = 18 bytes
+        out.push_back(0x00);                     // from window offset 2048 ...
+        out.push_back(static_cast<char>(0x8F));  // ... 15 + 3 = 18 bytes
     }
     literals(std::string(spaces, ' ') + tail);
     return out;
@@ -81,7 +83,8 @@ TEST_F(DataFolderTest, FileNamesAreMatchedWithoutCase) {
 }
 
 TEST_F(DataFolderTest, AStaleTemporaryFileIsReplaced) {
-    write("Tavro.Tmp", "*\r\n*\r\n*\r\n*\r\n*\r\n~1`left over from a crash, much longer than the data`\r\n");
+    write("Tavro.Tmp",
+          "*\r\n*\r\n*\r\n*\r\n*\r\n~1`left over from a crash, much longer than the data`\r\n");
     write("TAVRO.DAT", compressed(kText));
     auto outcome = load();
     ASSERT_TRUE(outcome.ok()) << outcome.error;
@@ -100,11 +103,13 @@ TEST_F(DataFolderTest, ADamagedCompressedFileIsAnErrorNotAHalfLoad) {
     const std::string good = compressed(kText);
     std::string lyingHeader = good;
     lyingHeader[10] = static_cast<char>(lyingHeader[10] + 7);  // the expanded length, low byte
-    for (const std::string& bad : {good.substr(0, good.size() / 2), good.substr(0, 12), lyingHeader}) {
+    for (const std::string& bad :
+         {good.substr(0, good.size() / 2), good.substr(0, 12), lyingHeader}) {
         write("TAVRO.DAT", bad);
         auto outcome = load();
         EXPECT_FALSE(outcome.ok());
-        EXPECT_NE(outcome.error.find("The data file " + folder + "TAVRO.DAT is damaged: "), std::string::npos)
+        EXPECT_NE(outcome.error.find("The data file " + folder + "TAVRO.DAT is damaged: "),
+                  std::string::npos)
             << outcome.error;
         EXPECT_TRUE(outcome.catalogue.lists[0].empty());
         EXPECT_FALSE(tempFileLeft());
@@ -121,7 +126,8 @@ TEST_F(DataFolderTest, AHeaderPromisingMoreThanTheDataCanBeIsDamaged) {
     ASSERT_LT(fs::file_size(programPath / "TAVRO.DAT"), 16u << 20);
     auto outcome = load();
     EXPECT_FALSE(outcome.ok());
-    EXPECT_EQ(outcome.error, "The data file " + folder + "TAVRO.DAT is damaged: its header promises " +
+    EXPECT_EQ(outcome.error, "The data file " + folder +
+                                 "TAVRO.DAT is damaged: its header promises " +
                                  std::to_string(head.size() + spaces + tail.size()) +
                                  " bytes, more than the 16 MiB Tavro's data can ever take.");
     EXPECT_FALSE(tempFileLeft());
@@ -131,7 +137,8 @@ TEST_F(DataFolderTest, AHeaderPromisingMoreThanTheDataCanBeIsDamaged) {
     for (std::uint32_t promised : {(16u << 20) + 1, 0xFFFFFFFFu}) {
         setPromisedLength(small, promised);
         database::Expanded expanded = database::expand(small);
-        EXPECT_NE(expanded.error.find("promises " + std::to_string(promised) + " bytes"), std::string::npos)
+        EXPECT_NE(expanded.error.find("promises " + std::to_string(promised) + " bytes"),
+                  std::string::npos)
             << expanded.error;
         EXPECT_EQ(expanded.text, "");
     }

@@ -1,10 +1,10 @@
+#include "database/loader.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include "database/loader.h"
 
 using database::Catalogue;
 using database::loadCatalogue;
@@ -20,8 +20,10 @@ std::string text(const std::vector<std::string>& lines) {
 
 // A data text with empty calendars and information list, the given band and solo lists
 // and records.
-std::string catalogueText(const std::vector<std::string>& band, const std::vector<std::string>& solo,
-                          const std::vector<std::string>& records, const std::vector<std::string>& info = {}) {
+std::string catalogueText(const std::vector<std::string>& band,
+                          const std::vector<std::string>& solo,
+                          const std::vector<std::string>& records,
+                          const std::vector<std::string>& info = {}) {
     std::vector<std::string> lines{"*", "*"};
     for (auto* list : {&info, &band, &solo}) {
         lines.insert(lines.end(), list->begin(), list->end());
@@ -41,7 +43,8 @@ Catalogue loaded(const std::string& data) {
 
 TEST(Loader, CalendarListsKeepTheirLinesInOrder) {
     auto c = loaded(text({"700412Kessick Arms", "711231New Year show", "*", "*", "*", "*", "*"}));
-    EXPECT_EQ(c.calendar[0], (std::vector<std::string>{"700412Kessick Arms", "711231New Year show"}));
+    EXPECT_EQ(c.calendar[0],
+              (std::vector<std::string>{"700412Kessick Arms", "711231New Year show"}));
     EXPECT_TRUE(c.calendar[1].empty());
 }
 
@@ -74,11 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
     EveryMarkerInEveryList, LoaderMarker,
     ::testing::Values(
         // The information list has no flag column: the fourth character is the marker.
-        MarkerCase{0, "012|Pell Danvoy", "Pell Danvoy", 1, 0}, MarkerCase{0, "012^Gear", "Gear", 2, 0},
-        MarkerCase{0, "012\\Drums", "Drums", 3, 2}, MarkerCase{0, "012Profile", "Profile", 2, 2},
-        MarkerCase{0, "012.Dot", ".Dot", 2, 2},
-        MarkerCase{1, "012.|Wolf Hour", "Wolf Hour", 1, 0}, MarkerCase{1, "012 ^Side A", "Side A", 2, 0},
-        MarkerCase{1, "012.\\Bonus", "Bonus", 3, 2}, MarkerCase{1, "012 Kestrel Moon", "Kestrel Moon", 2, 2},
+        MarkerCase{0, "012|Pell Danvoy", "Pell Danvoy", 1, 0},
+        MarkerCase{0, "012^Gear", "Gear", 2, 0}, MarkerCase{0, "012\\Drums", "Drums", 3, 2},
+        MarkerCase{0, "012Profile", "Profile", 2, 2}, MarkerCase{0, "012.Dot", ".Dot", 2, 2},
+        MarkerCase{1, "012.|Wolf Hour", "Wolf Hour", 1, 0},
+        MarkerCase{1, "012 ^Side A", "Side A", 2, 0}, MarkerCase{1, "012.\\Bonus", "Bonus", 3, 2},
+        MarkerCase{1, "012 Kestrel Moon", "Kestrel Moon", 2, 2},
         MarkerCase{2, "012 |Corin Halvard", "Corin Halvard", 1, 0},
         MarkerCase{2, "012x^Northbound", "Northbound", 2, 0},
         MarkerCase{2, "012.\\Lighthouse Keeper", "Lighthouse Keeper", 3, 2},
@@ -86,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         MarkerCase{2, "012.Kettle", "Kettle", 2, 2}));
 
 TEST(Loader, FlaggedBandEntriesFormTheGameSongList) {
-    auto c = loaded(catalogueText({"002.|Wolf Hour", "003.Kestrel Moon", "004 Not In Game", "005.\\Bonus",
-                                   "006.^Side B", "007,Comma Is No Flag"},
+    auto c = loaded(catalogueText({"002.|Wolf Hour", "003.Kestrel Moon", "004 Not In Game",
+                                   "005.\\Bonus", "006.^Side B", "007,Comma Is No Flag"},
                                   {}, {}));
     ASSERT_EQ(c.lists[4].size(), 4u);
     // Headings carry no record number; songs are level-2 leaves whatever their marker.
@@ -107,9 +111,11 @@ TEST(Loader, FlaggedBandEntriesFormTheGameSongList) {
 }
 
 TEST(Loader, FlaggedSoloEntriesFillSoloQuote) {
-    auto c = loaded(catalogueText({}, {"005.|Corin Halvard", "006.^Northbound", "007.\\Lighthouse Keeper",
-                                       "008 \\Not Quoted", "009.Plain Title"},
-                                  {}));
+    auto c =
+        loaded(catalogueText({},
+                             {"005.|Corin Halvard", "006.^Northbound", "007.\\Lighthouse Keeper",
+                              "008 \\Not Quoted", "009.Plain Title"},
+                             {}));
     ASSERT_EQ(c.soloQuote.size(), 4u);
     EXPECT_EQ(c.soloQuote[0].text, " Corin Halvard");
     EXPECT_EQ(c.soloQuote[0].itemData, 5);
@@ -134,7 +140,8 @@ class LoaderRecords : public ::testing::TestWithParam<RecordCase> {};
 TEST_P(LoaderRecords, BuildTheRecordTexts) {
     const auto& p = GetParam();
     auto c = loaded(catalogueText({}, {}, p.lines));
-    for (std::size_t k = 0; k < p.records.size(); ++k) EXPECT_EQ(c.records[k], p.records[k]) << "record " << k;
+    for (std::size_t k = 0; k < p.records.size(); ++k)
+        EXPECT_EQ(c.records[k], p.records[k]) << "record " << k;
     EXPECT_EQ(c.records[p.records.size()], "");
     EXPECT_EQ(c.noTextList, p.noTextList);
 }
@@ -143,16 +150,21 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LoaderRecords,
     ::testing::Values(
         RecordCase{"OneLine", {"~50`Hello`"}, {"~50`Hello"}, ""},
-        RecordCase{"InnerBackquotesStay", {"&3Word by Orlan`Notes`Lyric one", "Lyric two`"},
-                   {"&3Word by Orlan`Notes`Lyric one\r\nLyric two"}, ""},
+        RecordCase{"InnerBackquotesStay",
+                   {"&3Word by Orlan`Notes`Lyric one", "Lyric two`"},
+                   {"&3Word by Orlan`Notes`Lyric one\r\nLyric two"},
+                   ""},
         RecordCase{"OnlyABackquoteEndsIt", {"~10`Text", "`"}, {"~10`Text\r\n"}, ""},
-        RecordCase{"DollarBecomesTabExceptOnTheFirstLine", {"$~1`a", "$b", "c$d", "$e`"},
-                   {"$~1`a\r\n\tb\r\nc$d\r\n\te"}, ""},
+        RecordCase{"DollarBecomesTabExceptOnTheFirstLine",
+                   {"$~1`a", "$b", "c$d", "$e`"},
+                   {"$~1`a\r\n\tb\r\nc$d\r\n\te"},
+                   ""},
         RecordCase{"EmptyLinesInside", {"&1``one", "", "two`"}, {"&1``one\r\n\r\ntwo"}, ""},
         // Between records an empty line is the first line of the next one.
         RecordCase{"EmptyLineBetweenRecords", {"~1`a`", "", "~1`b`"}, {"~1`a", "\r\n~1`b"}, ""},
         // After the last record, as an editor leaves them, empty lines are no record at all.
-        RecordCase{"EmptyLinesAfterTheLastRecord", {"~1`a`", "#`", "", "", ""}, {"~1`a", "#"}, "001 "},
+        RecordCase{
+            "EmptyLinesAfterTheLastRecord", {"~1`a`", "#`", "", "", ""}, {"~1`a", "#"}, "001 "},
         RecordCase{"OnlyEmptyLinesAfterTheLists", {"", ""}, {}, ""},
         RecordCase{"NoTextRecordsAreListedZeroFilled",
                    {"~1`a`", "#`", "#`", "~1`b`", "~1`c`", "~1`d`", "~1`e`", "#`", "##`", "#", "`"},
@@ -195,15 +207,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailureCase{"EmptyText", "", "ends inside the list of live events"},
         FailureCase{"EndsInCalendar", text({"*", "700101x"}), "ends inside the list of releases"},
-        FailureCase{"EndsInCatalogue", text({"*", "*", "000Info", "*", "001 Song"}), "ends inside the Orlan list"},
+        FailureCase{"EndsInCatalogue", text({"*", "*", "000Info", "*", "001 Song"}),
+                    "ends inside the Orlan list"},
         FailureCase{"NumberNotANumber", text({"*", "*", "000|Tavro", "0x1Oops", "*"}), "Line 4"},
         FailureCase{"ShortCatalogueLine", text({"*", "*", "*", "12", "*"}), "\"12\""},
         FailureCase{"EndsInsideRecord", text({"*", "*", "*", "*", "*", "~1`a`", "&1`no end"}),
                     "inside record 1 (begun at line 7)"},
-        FailureCase{"EmptyLinesAfterARecordLeftOpen", text({"*", "*", "*", "*", "*", "~1`a`", "&1`no end", "", ""}),
+        FailureCase{"EmptyLinesAfterARecordLeftOpen",
+                    text({"*", "*", "*", "*", "*", "~1`a`", "&1`no end", "", ""}),
                     "inside record 1 (begun at line 7)"},
-        FailureCase{"SignedNumber", text({"*", "*", "000|Tavro", "-12Oops", "*"}), "starts with \"-12\""},
-        FailureCase{"NumberAfterABlank", text({"*", "*", "000|Tavro", " 12Oops", "*"}), "starts with \" 12\""},
+        FailureCase{"SignedNumber", text({"*", "*", "000|Tavro", "-12Oops", "*"}),
+                    "starts with \"-12\""},
+        FailureCase{"NumberAfterABlank", text({"*", "*", "000|Tavro", " 12Oops", "*"}),
+                    "starts with \" 12\""},
         FailureCase{"TooManyRecords", catalogueText({}, {}, std::vector<std::string>(602, "#`")),
                     "Line 607 of the data text starts record 601"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "database/band.h"
 #include "browse/record_fields.h"
+#include "database/band.h"
 #include "database/catalogue.h"
-#include "platform/cp1252.h"
 #include "database/loader.h"
 #include "game/quote_lines.h"
+#include "platform/cp1252.h"
 
 using database::Catalogue;
 using Entry = platform::OutlineEntry;
@@ -53,7 +53,8 @@ char tag(std::string_view record) { return record.empty() ? '\0' : record.front(
 // The entries right below `heading` that are deeper than it.
 std::vector<std::size_t> tracksUnder(const std::vector<Entry>& entries, std::size_t heading) {
     std::vector<std::size_t> tracks;
-    for (std::size_t i = heading + 1; i < entries.size() && entries[i].level > entries[heading].level; ++i)
+    for (std::size_t i = heading + 1;
+         i < entries.size() && entries[i].level > entries[heading].level; ++i)
         tracks.push_back(i);
     return tracks;
 }
@@ -62,7 +63,8 @@ std::vector<std::size_t> tracksUnder(const std::vector<Entry>& entries, std::siz
 int releaseEntry(const Catalogue& c, int list, std::string_view title) {
     const auto& entries = c.lists[list];
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].text == title && tag(shownRecord(c, entries[i].itemData)) == '|') return static_cast<int>(i);
+        if (entries[i].text == title && tag(shownRecord(c, entries[i].itemData)) == '|')
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -104,7 +106,9 @@ std::string_view pictureField(std::string_view record) {
     return end == std::string_view::npos ? std::string_view{} : record.substr(2, end - 2);
 }
 
-bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+bool isHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
 
 }  // namespace
 
@@ -127,7 +131,8 @@ TEST(ShippedData, EveryEntryShowsARecordOfItsKind) {
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const Entry& e = entries[i];
             std::string_view shown = shownRecord(c, e.itemData);
-            std::string where = "list " + std::to_string(list) + " entry " + std::to_string(i) + " \"" + e.text + "\"";
+            std::string where = "list " + std::to_string(list) + " entry " + std::to_string(i) +
+                                " \"" + e.text + "\"";
             ASSERT_NE(std::string_view("~|&#@").find(tag(shown)), std::string_view::npos)
                 << where << " leads to \"" << shown.substr(0, 20) << "\"";
             // A broken or looping reference resolves to "#"; none is meant to.
@@ -166,7 +171,8 @@ TEST(ShippedData, AlbumAndInformationFieldsParse) {
         EXPECT_TRUE(validDate(album.usDate, true)) << where << ": US date " << album.usDate;
         EXPECT_TRUE(validChart(album.chart)) << where << ": chart " << album.chart;
         // The four certifications each end with their own backquote.
-        std::size_t afterChart = 2 + pictureField(record).size() + 1 + album.ukDate.size() + album.usDate.size() + 16;
+        std::size_t afterChart =
+            2 + pictureField(record).size() + 1 + album.ukDate.size() + album.usDate.size() + 16;
         std::string_view rest = record.substr(std::min(afterChart, record.size()));
         EXPECT_GE(std::count(rest.begin(), rest.end(), '`'), 4) << where;
     }
@@ -191,7 +197,8 @@ TEST(ShippedData, InformationListHasItsFixedEntries) {
     for (std::size_t i = 14; i < info.size() && info[i].level > 1; ++i)
         faq = faq || cp1252::upper(info[i].text) == "FREQUENTLY ASKED QUESTIONS";
     for (const Entry& e : info)
-        uncaptioned = uncaptioned || (e.level == 1 && cp1252::upper(e.text) == band::uncaptionedSection);
+        uncaptioned =
+            uncaptioned || (e.level == 1 && cp1252::upper(e.text) == band::uncaptionedSection);
     EXPECT_TRUE(faq) << "no Frequently Asked Questions under " << info[13].text;
     EXPECT_TRUE(uncaptioned) << "no section " << band::uncaptionedSection;
 }
@@ -210,7 +217,8 @@ TEST(ShippedData, ProfilesAgreeWithTheBandTable) {
         EXPECT_EQ(article.mask, m.maskBit) << m.fullName;
         EXPECT_EQ(article.photo, m.photo) << m.fullName;
         EXPECT_NE(article.text.find(m.fullName), std::string_view::npos) << m.fullName;
-        EXPECT_NE(article.text.find(std::to_string(m.birthYear)), std::string_view::npos) << m.fullName;
+        EXPECT_NE(article.text.find(std::to_string(m.birthYear)), std::string_view::npos)
+            << m.fullName;
     }
 }
 
@@ -221,18 +229,21 @@ TEST(ShippedData, EveryGameSongHasALineToQuote) {
     // The board draws songs until it meets one; a song at the top would be all it ever drew.
     EXPECT_EQ(game.front().level, 1) << game.front().text;
     ASSERT_FALSE(c.soloQuote.empty());
-    EXPECT_EQ(c.soloQuote.front().text.substr(0, 1), " ") << "solo songs would join the last band album";
+    EXPECT_EQ(c.soloQuote.front().text.substr(0, 1), " ")
+        << "solo songs would join the last band album";
     auto check = [&](const std::string& title, int recordNumber) {
         ASSERT_GE(recordNumber, 0);
         ASSERT_LT(recordNumber, database::kRecordSlots);
         const std::string& record = c.records[recordNumber];
         EXPECT_EQ(tag(record), '&') << title;
-        EXPECT_FALSE(game::quotableLines(record, title).empty()) << title << " has no line the game may quote";
+        EXPECT_FALSE(game::quotableLines(record, title).empty())
+            << title << " has no line the game may quote";
     };
     for (const Entry& e : game)
         if (e.level == 2) check(e.text, e.itemData);
     for (const auto& line : c.soloQuote)
-        if (line.text.substr(0, 1) != " ") check(std::string(cp1252::trimEnd(line.text)), line.itemData);
+        if (line.text.substr(0, 1) != " ")
+            check(std::string(cp1252::trimEnd(line.text)), line.itemData);
 }
 
 TEST(ShippedData, TheInformationListHoldsNoRelease) {
@@ -251,9 +262,11 @@ TEST(ShippedData, EveryReleaseOpensOntoItsSongs) {
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (tag(shownRecord(c, entries[i].itemData)) != '|') continue;
             const std::vector<std::size_t> tracks = tracksUnder(entries, i);
-            EXPECT_FALSE(tracks.empty()) << "list " << list << " \"" << entries[i].text << "\" has no songs";
+            EXPECT_FALSE(tracks.empty())
+                << "list " << list << " \"" << entries[i].text << "\" has no songs";
             for (std::size_t t : tracks)
-                EXPECT_EQ(tag(shownRecord(c, entries[t].itemData)), '&') << entries[i].text << " / " << entries[t].text;
+                EXPECT_EQ(tag(shownRecord(c, entries[t].itemData)), '&')
+                    << entries[i].text << " / " << entries[t].text;
         }
     }
 }
@@ -310,7 +323,8 @@ TEST(ShippedData, EverySingleSitsWithItsSongsAfterTheAlbums) {
         EXPECT_GT(heading, album) << where << " comes before its album";
         const auto& entries = c.lists[single.list];
         EXPECT_EQ(entries[heading].level, entries[album].level) << where;
-        const std::vector<std::size_t> tracks = tracksUnder(entries, static_cast<std::size_t>(heading));
+        const std::vector<std::size_t> tracks =
+            tracksUnder(entries, static_cast<std::size_t>(heading));
         ASSERT_GE(tracks.size(), 2u) << where << " lacks its B-side";
         // The A-side is the album's song itself, not a second copy of it.
         const Entry& aSide = entries[tracks.front()];
@@ -339,7 +353,8 @@ TEST(ShippedData, CalendarLinesAreDated) {
         for (const std::string& line : catalogue().calendar[list]) {
             ASSERT_GT(line.size(), 6u) << line;
             EXPECT_TRUE(digits(line.substr(0, 6))) << line;
-            EXPECT_TRUE(validDate(line.substr(4, 2) + line.substr(2, 2) + line.substr(0, 2), false)) << line;
+            EXPECT_TRUE(validDate(line.substr(4, 2) + line.substr(2, 2) + line.substr(0, 2), false))
+                << line;
         }
     }
 }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "folders/fave_array.h"
+
+#include <gtest/gtest.h>
 
 using folders::FaveArray;
 using folders::songLineRecord;
@@ -24,5 +24,6 @@ TEST(FaveArray, TheRecordOfAnEntryIsTheNumberOfItsSongLine) {
     const FaveArray store{{"Live", " 117 Intro (live)", " 45 Encore", "Studio"}};
     EXPECT_EQ(store.recordOf(1), 117);
     EXPECT_EQ(store.recordOf(2), 45);
-    for (int folderOrOffTheList : {0, 3, -1, 4}) EXPECT_EQ(store.recordOf(folderOrOffTheList), std::nullopt);
+    for (int folderOrOffTheList : {0, 3, -1, 4})
+        EXPECT_EQ(store.recordOf(folderOrOffTheList), std::nullopt);
 }

@@ -13,7 +13,8 @@ TEST(Cp1252Upper, FoldsEachSmallLetterOntoItsCapitalAndLeavesTheRest) {
         EXPECT_EQ(static_cast<unsigned char>(cp1252::upper(static_cast<char>(b))), expected) << b;
     }
     // The capitals themselves, ß and µ (which have none) and ÷ never change.
-    EXPECT_EQ(cp1252::upper("Caf\xe9 \xdf\xb5\xf7 \x9a\x9c\x9e\xff"), "CAF\xc9 \xdf\xb5\xf7 \x8a\x8c\x8e\x9f");
+    EXPECT_EQ(cp1252::upper("Caf\xe9 \xdf\xb5\xf7 \x9a\x9c\x9e\xff"),
+              "CAF\xc9 \xdf\xb5\xf7 \x8a\x8c\x8e\x9f");
 }
 
 TEST(Cp1252TrimEnd, RemovesOnlyTrailingBlanks) {

@@ -10,9 +10,16 @@ TEST(DigitsValue, OnlyAFieldOfDigitsIsANumber) {
         std::string_view field;
         std::optional<int> value;
     };
-    for (const Case& c : {Case{"007", 7}, {"600", 600}, {"0", 0}, {"2147483647", 2147483647},
-                          {"", std::nullopt}, {"-3", std::nullopt}, {"+3", std::nullopt},
-                          {" 3", std::nullopt}, {"3 ", std::nullopt}, {"1x", std::nullopt},
+    for (const Case& c : {Case{"007", 7},
+                          {"600", 600},
+                          {"0", 0},
+                          {"2147483647", 2147483647},
+                          {"", std::nullopt},
+                          {"-3", std::nullopt},
+                          {"+3", std::nullopt},
+                          {" 3", std::nullopt},
+                          {"3 ", std::nullopt},
+                          {"1x", std::nullopt},
                           {"2147483648", std::nullopt}})
         EXPECT_EQ(digitsValue(c.field), c.value) << c.field;
 }
@@ -22,7 +29,13 @@ TEST(LeadingNumber, TheNumberBeforeAnythingElse) {
         std::string_view field;
         int value;
     };
-    for (const Case& c : {Case{"12", 12}, {" 7x", 7}, {"01", 1}, {"", 0}, {"x1", 0}, {"--", 0},
-                          {"-5", 0}, {"99999999999", 0}})
+    for (const Case& c : {Case{"12", 12},
+                          {" 7x", 7},
+                          {"01", 1},
+                          {"", 0},
+                          {"x1", 0},
+                          {"--", 0},
+                          {"-5", 0},
+                          {"99999999999", 0}})
         EXPECT_EQ(leadingNumber(c.field), c.value) << c.field;
 }

@@ -1,8 +1,8 @@
+#include "platform/files.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
-
-#include "platform/files.h"
 
 TEST(ProgramFolderName, GetsExactlyOneTrailingSeparator) {
     EXPECT_EQ(platform::withTrailingSeparator("/opt/tavro"), "/opt/tavro/");
@@ -11,7 +11,8 @@ TEST(ProgramFolderName, GetsExactlyOneTrailingSeparator) {
 }
 
 TEST(FindNoCase, FindsTheFileWhateverTheCaseOfEitherName) {
-    const auto folder = std::filesystem::temp_directory_path() / ("tavro_nocase_" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("tavro_nocase_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "Tavro.Exe") << "x";
     EXPECT_EQ(platform::findNoCase(folder, "TAVRO.EXE"), folder / "Tavro.Exe");

@@ -8,7 +8,7 @@
 namespace testing_support {
 
 class FixedClock : public platform::Clock {
-public:
+  public:
     explicit FixedClock(platform::Date day = {1999, 6, 15}) : date(day) {}
     platform::Date today() override { return date; }
     double reseededFraction() override {

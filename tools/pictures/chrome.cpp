@@ -1,16 +1,14 @@
 // The main window's frame pictures, the splash and the icon.
 
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <array>
+#include <stdexcept>
+
+#include "database/band.h"
 #include "figures.h"
 #include "paint_kit.h"
 #include "pictures.h"
-
-#include "database/band.h"
-
-#include <QLinearGradient>
-#include <QPainterPath>
-
-#include <array>
-#include <stdexcept>
 
 namespace pictures {
 
@@ -19,8 +17,7 @@ using namespace kit;
 namespace {
 
 // The program name set as a poster title: a warm gradient running down the letters.
-void posterWord(QPainter& p, QPointF baseline, const QString& word, const QFont& font)
-{
+void posterWord(QPainter& p, QPointF baseline, const QString& word, const QFont& font) {
     QPainterPath path;
     path.addText(baseline, font, word);
     const QRectF box = path.boundingRect();
@@ -32,8 +29,7 @@ void posterWord(QPainter& p, QPointF baseline, const QString& word, const QFont&
     p.fillPath(path, g);
 }
 
-void rule(QPainter& p, qreal x1, qreal x2, qreal y, const QColor& colour)
-{
+void rule(QPainter& p, qreal x1, qreal x2, qreal y, const QColor& colour) {
     QLinearGradient g(x1, y, x2, y);
     QColor fade = colour;
     fade.setAlpha(0);
@@ -44,8 +40,7 @@ void rule(QPainter& p, qreal x1, qreal x2, qreal y, const QColor& colour)
 
 }  // namespace
 
-QImage splash()
-{
+QImage splash() {
     QImage image = canvas(400, 250, ink::night);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -68,8 +63,8 @@ QImage splash()
     posterWord(p, {14, 66}, QStringLiteral("Tavro"), serif(62, true, true));
     rule(p, 16, 214, 76, ink::amber);
     p.setFont(spaced(sans(22, true), 7));
-    shadowText(p, QRectF(16, 78, 210, 26), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("ORLAN"),
-               ink::cream);
+    shadowText(p, QRectF(16, 78, 210, 26), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("ORLAN"), ink::cream);
     p.setFont(sans(9));
     p.setPen(ink::mist);
     p.drawText(QRectF(144, 80, 80, 11), Qt::AlignRight | Qt::AlignVCenter,
@@ -92,7 +87,8 @@ QImage splash()
         // A dark rim keeps neighbours apart where they overlap.
         figures::drawPerson(p, {x, y + 0.4}, 8.6, figures::silhouette(look, ink::slate.darker(140)),
                             stage.bottom());
-        figures::drawPerson(p, {x, y}, 8, figures::silhouette(look, i % 2 ? ink::copper : ink::amber),
+        figures::drawPerson(p, {x, y}, 8,
+                            figures::silhouette(look, i % 2 ? ink::copper : ink::amber),
                             stage.bottom());
     }
     verticalGradient(p, QRectF(stage.left(), 186, stage.width(), 26), QColor(16, 18, 26, 0),
@@ -111,8 +107,7 @@ QImage splash()
     return opaque(image);
 }
 
-QImage logo()
-{
+QImage logo() {
     QImage image = canvas(57, 23, Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -129,8 +124,7 @@ QImage logo()
     return opaque(image);
 }
 
-QImage titleStrip()
-{
+QImage titleStrip() {
     QImage image = canvas(497, 33, ink::night);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -150,8 +144,7 @@ QImage titleStrip()
     return opaque(image);
 }
 
-QImage statusStrip()
-{
+QImage statusStrip() {
     QImage image = canvas(497, 33, ink::night);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -169,12 +162,11 @@ QImage statusStrip()
     return opaque(image);
 }
 
-QImage tabStrip(int highlighted)
-{
-    static const std::array<QString, 4> labels{QStringLiteral("Information"), QStringLiteral("Orlan"),
-                                               QStringLiteral("Solo/Misc"), QStringLiteral("Bootlegs")};
-    if (highlighted < 0 || highlighted > 3)
-        throw std::out_of_range("tab strip");
+QImage tabStrip(int highlighted) {
+    static const std::array<QString, 4> labels{QStringLiteral("Information"),
+                                               QStringLiteral("Orlan"), QStringLiteral("Solo/Misc"),
+                                               QStringLiteral("Bootlegs")};
+    if (highlighted < 0 || highlighted > 3) throw std::out_of_range("tab strip");
     QImage image = canvas(20, 389, ink::night);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -212,8 +204,7 @@ QImage tabStrip(int highlighted)
     return opaque(image);
 }
 
-QImage lyricsHeader(int k)
-{
+QImage lyricsHeader(int k) {
     enum Tone { White, Blue, Dim };
     // Lyrics, Comments: white is the side shown, blue the side one can switch to,
     // dim a side the song does not have.
@@ -224,8 +215,7 @@ QImage lyricsHeader(int k)
         {Dim, White},
         {Dim, Dim},
     }};
-    if (k < 0 || k > 4)
-        throw std::out_of_range("lyrics header");
+    if (k < 0 || k > 4) throw std::out_of_range("lyrics header");
     QImage image = canvas(468, 20, ink::night);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -240,7 +230,9 @@ QImage lyricsHeader(int k)
         } else {
             verticalGradient(p, face, ink::slate, ink::night);
         }
-        const QColor colour = tone == White ? QColor(Qt::white) : tone == Blue ? ink::blue : ink::dim;
+        const QColor colour = tone == White  ? QColor(Qt::white)
+                              : tone == Blue ? ink::blue
+                                             : ink::dim;
         p.setFont(sans(12, true));
         p.setPen(colour);
         p.drawText(half.adjusted(0, -1, 0, -1), Qt::AlignCenter, words[side]);
@@ -249,85 +241,52 @@ QImage lyricsHeader(int k)
     return opaque(image);
 }
 
-QImage itemPicture(ItemKind kind)
-{
+QImage itemPicture(ItemKind kind) {
     const QColor outline(138, 88, 22);
     const std::initializer_list<std::pair<char, QColor>> colours{
-        {'.', Qt::white},           {'o', outline},
-        {'y', ink::amber},          {'g', ink::gold},
-        {'d', QColor(190, 118, 38)}, {'k', QColor(128, 128, 128)},
-        {'p', Qt::white},           {'l', QColor(110, 124, 160)},
-        {'b', QColor(24, 24, 28)},  {'f', QColor(222, 222, 226)},
+        {'.', Qt::white},
+        {'o', outline},
+        {'y', ink::amber},
+        {'g', ink::gold},
+        {'d', QColor(190, 118, 38)},
+        {'k', QColor(128, 128, 128)},
+        {'p', Qt::white},
+        {'l', QColor(110, 124, 160)},
+        {'b', QColor(24, 24, 28)},
+        {'f', QColor(222, 222, 226)},
     };
     switch (kind) {
-    case ItemKind::Closed:
-        return pixelArt({".............",
-                         ".oooo........",
-                         "oggggooooooo.",
-                         "ogggggggggyo.",
-                         "oyyyyyyyyyyo.",
-                         "oyyyyyyyyyyo.",
-                         "oyyyyyyyyyyo.",
-                         "oyyyyyyyyyyo.",
-                         "oyyyyyyyyyyo.",
-                         "oyyyyyyyyyyo.",
-                         "oooooooooooo.",
-                         "............."},
-                        colours);
-    case ItemKind::Open:
-        return pixelArt({".............",
-                         ".oooo........",
-                         "oddddooooooo.",
-                         "oddddddddddo.",
-                         "oddoooooooooo",
-                         "odogggggggggo",
-                         "odgyyyyyyyyo.",
-                         "oogyyyyyyyyo.",
-                         "oogyyyyyyyo..",
-                         "ooyyyyyyyyo..",
-                         "ooooooooooo..",
-                         "............."},
-                        colours);
-    case ItemKind::Leaf:
-        // The one item picture a pixel taller than the others.
-        return pixelArt({"..kkkkkkk....",
-                         "..kpppppkk...",
-                         "..kpppppkfk..",
-                         "..kpppppkkk..",
-                         "..kpppppppk..",
-                         "..kplllllpk..",
-                         "..kpppppppk..",
-                         "..kplllllpk..",
-                         "..kpppppppk..",
-                         "..kpllllppk..",
-                         "..kpppppppk..",
-                         "..kkkkkkkkk..",
-                         "............."},
-                        colours);
-    case ItemKind::Plus:
-    case ItemKind::Minus: {
-        const bool plus = kind == ItemKind::Plus;
-        const char* stem = plus ? "..kpppbpppk.." : "..kpppppppk..";
-        return pixelArt({".............",
-                         "..kkkkkkkkk..",
-                         "..kpppppppk..",
-                         stem,
-                         stem,
-                         "..kpbbbbbpk..",
-                         stem,
-                         stem,
-                         "..kpppppppk..",
-                         "..kkkkkkkkk..",
-                         ".............",
-                         "............."},
-                        colours);
-    }
+        case ItemKind::Closed:
+            return pixelArt({".............", ".oooo........", "oggggooooooo.", "ogggggggggyo.",
+                             "oyyyyyyyyyyo.", "oyyyyyyyyyyo.", "oyyyyyyyyyyo.", "oyyyyyyyyyyo.",
+                             "oyyyyyyyyyyo.", "oyyyyyyyyyyo.", "oooooooooooo.", "............."},
+                            colours);
+        case ItemKind::Open:
+            return pixelArt({".............", ".oooo........", "oddddooooooo.", "oddddddddddo.",
+                             "oddoooooooooo", "odogggggggggo", "odgyyyyyyyyo.", "oogyyyyyyyyo.",
+                             "oogyyyyyyyo..", "ooyyyyyyyyo..", "ooooooooooo..", "............."},
+                            colours);
+        case ItemKind::Leaf:
+            // The one item picture a pixel taller than the others.
+            return pixelArt({"..kkkkkkk....", "..kpppppkk...", "..kpppppkfk..", "..kpppppkkk..",
+                             "..kpppppppk..", "..kplllllpk..", "..kpppppppk..", "..kplllllpk..",
+                             "..kpppppppk..", "..kpllllppk..", "..kpppppppk..", "..kkkkkkkkk..",
+                             "............."},
+                            colours);
+        case ItemKind::Plus:
+        case ItemKind::Minus: {
+            const bool plus = kind == ItemKind::Plus;
+            const char* stem = plus ? "..kpppbpppk.." : "..kpppppppk..";
+            return pixelArt(
+                {".............", "..kkkkkkkkk..", "..kpppppppk..", stem, stem, "..kpbbbbbpk..",
+                 stem, stem, "..kpppppppk..", "..kkkkkkkkk..", ".............", "............."},
+                colours);
+        }
     }
     throw std::out_of_range("item picture");
 }
 
-QImage icon()
-{
+QImage icon() {
     QImage image = canvas(32, 32, ink::night);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

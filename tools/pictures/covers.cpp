@@ -2,20 +2,18 @@
 // scene with the artist across the top and the title across the bottom; a
 // single shows its album's scene as a sleeve with the record sliding out of it.
 
-#include "figures.h"
-#include "paint_kit.h"
-#include "pictures.h"
-
-#include "database/band.h"
-
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
-
 #include <array>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
+
+#include "database/band.h"
+#include "figures.h"
+#include "paint_kit.h"
+#include "pictures.h"
 
 namespace pictures {
 
@@ -25,11 +23,11 @@ namespace {
 
 using Scene = std::function<void(QPainter&, Random&)>;
 
-void stars(QPainter& p, Random& r, int count, const QRectF& area)
-{
+void stars(QPainter& p, Random& r, int count, const QRectF& area) {
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
-        const QPointF at(r.between(area.left(), area.right()), r.between(area.top(), area.bottom()));
+        const QPointF at(r.between(area.left(), area.right()),
+                         r.between(area.top(), area.bottom()));
         const int a = int(r.between(90, 255));
         p.setBrush(QColor(255, 250, 230, a));
         const qreal s = r.next() < 0.15 ? 0.9 : 0.5;
@@ -38,8 +36,7 @@ void stars(QPainter& p, Random& r, int count, const QRectF& area)
     p.setBrush(Qt::NoBrush);
 }
 
-QPainterPath gear(QPointF c, qreal radius, int teeth, qreal depth)
-{
+QPainterPath gear(QPointF c, qreal radius, int teeth, qreal depth) {
     QPainterPath path;
     const int steps = teeth * 4;
     for (int i = 0; i <= steps; ++i) {
@@ -54,8 +51,7 @@ QPainterPath gear(QPointF c, qreal radius, int teeth, qreal depth)
     return path.subtracted(hole);
 }
 
-QPainterPath wave(qreal y, qreal amplitude, qreal length, qreal phase, qreal bottom)
-{
+QPainterPath wave(qreal y, qreal amplitude, qreal length, qreal phase, qreal bottom) {
     QPainterPath path;
     path.moveTo(0, bottom);
     for (int x = 0; x <= 100; x += 2)
@@ -65,14 +61,12 @@ QPainterPath wave(qreal y, qreal amplitude, qreal length, qreal phase, qreal bot
     return path;
 }
 
-void sky(QPainter& p, const QColor& top, const QColor& horizon, qreal bottom = 100)
-{
+void sky(QPainter& p, const QColor& top, const QColor& horizon, qreal bottom = 100) {
     verticalGradient(p, QRectF(0, 0, 100, bottom), top, horizon);
 }
 
 void clockFace(QPainter& p, QPointF c, qreal r, const QColor& face, const QColor& marks, qreal hour,
-               qreal minute)
-{
+               qreal minute) {
     p.setPen(Qt::NoPen);
     p.setBrush(face);
     p.drawEllipse(c, r, r);
@@ -91,8 +85,7 @@ void clockFace(QPainter& p, QPointF c, qreal r, const QColor& face, const QColor
     p.setBrush(Qt::NoBrush);
 }
 
-void wolfHour(QPainter& p, Random& r)
-{
+void wolfHour(QPainter& p, Random& r) {
     sky(p, QColor(14, 16, 44), QColor(70, 44, 96));
     stars(p, r, 60, QRectF(0, 0, 100, 70));
     radialGlow(p, {64, 38}, 30, QColor(240, 230, 200, 70));
@@ -131,8 +124,7 @@ void wolfHour(QPainter& p, Random& r)
     p.fillPath(tail, shadow);
 }
 
-void saltwaterEngine(QPainter& p, Random& r)
-{
+void saltwaterEngine(QPainter& p, Random& r) {
     sky(p, QColor(24, 60, 74), QColor(120, 150, 130));
     radialGlow(p, {50, 58}, 50, QColor(255, 230, 180, 50));
     QLinearGradient brass(20, 30, 80, 90);
@@ -156,8 +148,7 @@ void saltwaterEngine(QPainter& p, Random& r)
     }
 }
 
-void lanternRoad(QPainter& p, Random& r)
-{
+void lanternRoad(QPainter& p, Random& r) {
     sky(p, QColor(36, 20, 56), QColor(214, 110, 60), 58);
     stars(p, r, 25, QRectF(0, 0, 100, 30));
     p.fillRect(QRectF(0, 58, 100, 42), QColor(28, 22, 34));
@@ -188,8 +179,7 @@ void lanternRoad(QPainter& p, Random& r)
     p.setBrush(Qt::NoBrush);
 }
 
-QPainterPath crown(QPointF base, qreal width, int points, qreal height)
-{
+QPainterPath crown(QPointF base, qreal width, int points, qreal height) {
     QPainterPath path;
     const qreal left = base.x() - width / 2;
     path.moveTo(left, base.y());
@@ -207,14 +197,16 @@ QPainterPath crown(QPointF base, qreal width, int points, qreal height)
     return path;
 }
 
-void paperKingdoms(QPainter& p, Random&)
-{
+void paperKingdoms(QPainter& p, Random&) {
     sky(p, QColor(120, 26, 42), QColor(34, 8, 20));
     p.setPen(QPen(QColor(255, 255, 255, 14), 0.6));
-    for (int x = 4; x < 100; x += 8)
-        p.drawLine(x, 0, x, 100);
-    const struct { QPointF base; qreal width; int points; qreal height; } crowns[3] = {
-        {{23, 68}, 26, 3, 16}, {{52, 62}, 38, 5, 22}, {{80, 70}, 24, 3, 14}};
+    for (int x = 4; x < 100; x += 8) p.drawLine(x, 0, x, 100);
+    const struct {
+        QPointF base;
+        qreal width;
+        int points;
+        qreal height;
+    } crowns[3] = {{{23, 68}, 26, 3, 16}, {{52, 62}, 38, 5, 22}, {{80, 70}, 24, 3, 14}};
     for (const auto& c : crowns) {
         const QPainterPath shape = crown(c.base, c.width, c.points, c.height);
         p.fillPath(shape.translated(2, 3), QColor(0, 0, 0, 90));
@@ -230,8 +222,9 @@ void paperKingdoms(QPainter& p, Random&)
             facet.closeSubpath();
             p.fillPath(facet, QColor(200, 186, 160));
         }
-        p.fillRect(QRectF(c.base.x() - c.width / 2, c.base.y() - c.height * 0.3, c.width, c.height * 0.1),
-                   QColor(214, 60, 60));
+        p.fillRect(
+            QRectF(c.base.x() - c.width / 2, c.base.y() - c.height * 0.3, c.width, c.height * 0.1),
+            QColor(214, 60, 60));
         p.setPen(Qt::NoPen);
         p.setBrush(ink::amber);
         for (int i = 0; i < c.points; ++i)
@@ -242,8 +235,7 @@ void paperKingdoms(QPainter& p, Random&)
     }
 }
 
-void nightFerry(QPainter& p, Random& r)
-{
+void nightFerry(QPainter& p, Random& r) {
     sky(p, QColor(6, 10, 28), QColor(24, 36, 72), 64);
     stars(p, r, 70, QRectF(0, 0, 100, 58));
     QPainterPath moon;
@@ -266,10 +258,8 @@ void nightFerry(QPainter& p, Random& r)
     p.fillPath(ship, hull);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 200, 110));
-    for (qreal x = 31; x < 70; x += 4.5)
-        p.drawRect(QRectF(x, 55, 2, 2));
-    for (qreal x = 39; x < 60; x += 4.5)
-        p.drawRect(QRectF(x, 47.5, 2, 2));
+    for (qreal x = 31; x < 70; x += 4.5) p.drawRect(QRectF(x, 55, 2, 2));
+    for (qreal x = 39; x < 60; x += 4.5) p.drawRect(QRectF(x, 47.5, 2, 2));
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 9; ++i) {
         const qreal y = 70 + i * 3;
@@ -280,8 +270,7 @@ void nightFerry(QPainter& p, Random& r)
     }
 }
 
-void glassHarbour(QPainter& p, Random& r)
-{
+void glassHarbour(QPainter& p, Random& r) {
     sky(p, QColor(24, 60, 90), QColor(140, 190, 204), 64);
     verticalGradient(p, QRectF(0, 64, 100, 36), QColor(30, 80, 110), QColor(8, 24, 40));
     // Quay wall.
@@ -326,8 +315,7 @@ void glassHarbour(QPainter& p, Random& r)
     }
 }
 
-void longThaw(QPainter& p, Random& r)
-{
+void longThaw(QPainter& p, Random& r) {
     sky(p, QColor(28, 46, 78), QColor(236, 176, 130), 70);
     radialGlow(p, {50, 70}, 34, QColor(255, 220, 160, 120));
     p.setPen(Qt::NoPen);
@@ -362,8 +350,7 @@ void longThaw(QPainter& p, Random& r)
     p.setBrush(Qt::NoBrush);
 }
 
-void copperSkies(QPainter& p, Random& r)
-{
+void copperSkies(QPainter& p, Random& r) {
     QLinearGradient g(0, 0, 0, 76);
     g.setColorAt(0, QColor(62, 22, 20));
     g.setColorAt(0.55, QColor(196, 96, 42));
@@ -397,8 +384,7 @@ void copperSkies(QPainter& p, Random& r)
     }
 }
 
-void echoes(QPainter& p, Random&)
-{
+void echoes(QPainter& p, Random&) {
     p.fillRect(QRectF(0, 0, 100, 100), QColor(10, 10, 14));
     for (int i = 12; i >= 1; --i) {
         QColor c = i % 2 ? ink::amber : ink::copper;
@@ -417,8 +403,7 @@ void echoes(QPainter& p, Random&)
     p.setBrush(Qt::NoBrush);
 }
 
-void liveAtTheHall(QPainter& p, Random& r)
-{
+void liveAtTheHall(QPainter& p, Random& r) {
     p.fillRect(QRectF(0, 0, 100, 100), QColor(18, 8, 14));
     // Curtains each side of the stage, folds in two shades.
     for (int side = 0; side < 2; ++side) {
@@ -445,7 +430,8 @@ void liveAtTheHall(QPainter& p, Random& r)
     }
     for (int i = 0; i < int(band::members.size()); ++i) {
         const auto& look = figures::lookOf(band::members[i].firstName);
-        figures::drawPerson(p, {32.0 + i * 12, 52}, 2.6, figures::silhouette(look, QColor(16, 10, 14)), 63);
+        figures::drawPerson(p, {32.0 + i * 12, 52}, 2.6,
+                            figures::silhouette(look, QColor(16, 10, 14)), 63);
     }
     // The crowd: heads and a few raised hands.
     p.setPen(Qt::NoPen);
@@ -455,20 +441,19 @@ void liveAtTheHall(QPainter& p, Random& r)
             const QPointF head(x + r.between(-1, 1), 78 + row * 8 + r.between(-1, 1));
             p.drawEllipse(head, 3.2, 3.6);
             p.drawRect(QRectF(head.x() - 4.5, head.y() + 2.5, 9, 12));
-            if (r.next() < 0.18)
-                p.drawRect(QRectF(head.x() + 2.5, head.y() - 10, 1.6, 9));
+            if (r.next() < 0.18) p.drawRect(QRectF(head.x() + 2.5, head.y() - 10, 1.6, 9));
         }
     }
     p.setBrush(Qt::NoBrush);
 }
 
-void weathervane(QPainter& p, Random& r)
-{
+void weathervane(QPainter& p, Random& r) {
     sky(p, QColor(44, 52, 72), QColor(120, 128, 138));
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 9; ++i) {
         p.setBrush(QColor(200, 206, 214, int(r.between(20, 60))));
-        p.drawEllipse(QPointF(r.between(0, 100), r.between(10, 60)), r.between(10, 24), r.between(4, 8));
+        p.drawEllipse(QPointF(r.between(0, 100), r.between(10, 60)), r.between(10, 24),
+                      r.between(4, 8));
     }
     p.setBrush(Qt::NoBrush);
     QPainterPath roof;
@@ -532,8 +517,7 @@ void weathervane(QPainter& p, Random& r)
     p.drawLine(QPointF(50, 30), QPointF(50, 33));
 }
 
-void northbound(QPainter& p, Random& r)
-{
+void northbound(QPainter& p, Random& r) {
     sky(p, QColor(6, 14, 30), QColor(18, 52, 64), 62);
     stars(p, r, 50, QRectF(0, 0, 100, 56));
     for (int band = 0; band < 3; ++band) {
@@ -580,8 +564,7 @@ void northbound(QPainter& p, Random& r)
     p.fillPath(snow, QColor(230, 240, 250));
 }
 
-void smallHours(QPainter& p, Random& r)
-{
+void smallHours(QPainter& p, Random& r) {
     p.fillRect(QRectF(0, 0, 100, 100), QColor(24, 20, 32));
     radialGlow(p, {84, 88}, 50, QColor(255, 180, 90, 70));
     const QRectF window(12, 14, 42, 50);
@@ -596,14 +579,15 @@ void smallHours(QPainter& p, Random& r)
     p.restore();
     p.setPen(QPen(QColor(60, 46, 40), 2.2));
     p.drawRect(window);
-    p.drawLine(QPointF(window.center().x(), window.top()), QPointF(window.center().x(), window.bottom()));
-    p.drawLine(QPointF(window.left(), window.center().y()), QPointF(window.right(), window.center().y()));
+    p.drawLine(QPointF(window.center().x(), window.top()),
+               QPointF(window.center().x(), window.bottom()));
+    p.drawLine(QPointF(window.left(), window.center().y()),
+               QPointF(window.right(), window.center().y()));
     radialGlow(p, {74, 42}, 20, QColor(255, 230, 180, 50));
     clockFace(p, {74, 42}, 14, QColor(240, 228, 200), QColor(50, 36, 30), 3, 10);
 }
 
-void tidewater(QPainter& p, Random&)
-{
+void tidewater(QPainter& p, Random&) {
     sky(p, QColor(120, 46, 70), QColor(250, 170, 90), 50);
     radialGlow(p, {50, 50}, 26, QColor(255, 220, 150, 130));
     QPainterPath sun;
@@ -627,8 +611,7 @@ void tidewater(QPainter& p, Random&)
     p.setBrush(Qt::NoBrush);
 }
 
-QPainterPath flame(qreal x, qreal base, qreal width, qreal height, qreal lean)
-{
+QPainterPath flame(qreal x, qreal base, qreal width, qreal height, qreal lean) {
     QPainterPath f;
     f.moveTo(x - width / 2, base);
     f.cubicTo(x - width / 2, base - height * 0.5, x + lean - width * 0.2, base - height * 0.7,
@@ -639,14 +622,14 @@ QPainterPath flame(qreal x, qreal base, qreal width, qreal height, qreal lean)
     return f;
 }
 
-void drumfire(QPainter& p, Random& r)
-{
+void drumfire(QPainter& p, Random& r) {
     sky(p, QColor(10, 4, 6), QColor(90, 14, 10));
     const QColor tones[3] = {QColor(200, 40, 20), QColor(246, 130, 30), QColor(255, 220, 110)};
     for (int layer = 0; layer < 3; ++layer) {
         for (qreal x = 14; x < 90; x += 10) {
             const qreal h = r.between(26, 46) * (1 - layer * 0.25);
-            p.fillPath(flame(x + r.between(-3, 3), 66, 14 - layer * 3, h, r.between(-4, 4)), tones[layer]);
+            p.fillPath(flame(x + r.between(-3, 3), 66, 14 - layer * 3, h, r.between(-4, 4)),
+                       tones[layer]);
         }
     }
     // Snare drum.
@@ -667,8 +650,7 @@ void drumfire(QPainter& p, Random& r)
     p.drawLine(QPointF(70, 36), QPointF(42, 58));
 }
 
-void heartwood(QPainter& p, Random& r)
-{
+void heartwood(QPainter& p, Random& r) {
     p.fillRect(QRectF(0, 0, 100, 100), QColor(40, 24, 16));
     const QPointF c(50, 54);  // low enough to leave the artist's two lines on dark
     const qreal wobble = r.between(0, 6);
@@ -683,8 +665,8 @@ void heartwood(QPainter& p, Random& r)
         }
         path.closeSubpath();
         const QColor wood = ring == 20 ? QColor(60, 34, 20)
-                            : ring % 2  ? QColor(196, 140, 84)
-                                        : QColor(170, 112, 62);
+                            : ring % 2 ? QColor(196, 140, 84)
+                                       : QColor(170, 112, 62);
         p.fillPath(path, wood);
     }
     QPainterPath heart;
@@ -696,8 +678,7 @@ void heartwood(QPainter& p, Random& r)
     p.drawLine(QPointF(24, 70), QPointF(35, 62));
 }
 
-void quietMachines(QPainter& p, Random& r)
-{
+void quietMachines(QPainter& p, Random& r) {
     sky(p, QColor(44, 54, 70), QColor(16, 20, 28));
     p.setPen(QPen(QColor(90, 170, 170, 110), 0.8));
     for (int i = 0; i < 7; ++i) {
@@ -731,38 +712,30 @@ struct Release {
     Kind kind;
 };
 
-QString fullNameOf(std::string_view firstName)
-{
+QString fullNameOf(std::string_view firstName) {
     for (const auto& m : band::members)
         if (m.firstName == firstName)
             return QString::fromUtf8(m.fullName.data(), qsizetype(m.fullName.size())).toUpper();
     throw std::invalid_argument("no such member");
 }
 
-QString artistOf(int albumCover)
-{
-    if (albumCover == 11 || albumCover == 12)
-        return fullNameOf("Corin");
-    if (albumCover == 13)
-        return fullNameOf("Mabry");
-    if (albumCover >= 14 && albumCover <= 16)
-        return QStringLiteral("THE DANVOY-ESTMERE");
+QString artistOf(int albumCover) {
+    if (albumCover == 11 || albumCover == 12) return fullNameOf("Corin");
+    if (albumCover == 13) return fullNameOf("Mabry");
+    if (albumCover >= 14 && albumCover <= 16) return QStringLiteral("THE DANVOY-ESTMERE");
     return QStringLiteral("ORLAN");
 }
 
-QString artistLine2(int albumCover)
-{
-    if (albumCover == 13)
-        return QStringLiteral("& THE TIDEWATER BAND");
-    if (albumCover >= 14 && albumCover <= 16)
-        return QStringLiteral("PROJECT");
+QString artistLine2(int albumCover) {
+    if (albumCover == 13) return QStringLiteral("& THE TIDEWATER BAND");
+    if (albumCover >= 14 && albumCover <= 16) return QStringLiteral("PROJECT");
     return QString();
 }
 
-const std::array<Scene, 17> scenes{wolfHour,  saltwaterEngine, lanternRoad, paperKingdoms, nightFerry,
-                                   glassHarbour, longThaw,      copperSkies, echoes,        liveAtTheHall,
-                                   weathervane, northbound,     smallHours,  tidewater,     drumfire,
-                                   heartwood,   quietMachines};
+const std::array<Scene, 17> scenes{
+    wolfHour,   saltwaterEngine, lanternRoad, paperKingdoms, nightFerry,   glassHarbour,
+    longThaw,   copperSkies,     echoes,      liveAtTheHall, weathervane,  northbound,
+    smallHours, tidewater,       drumfire,    heartwood,     quietMachines};
 
 const std::array<Release, 40> releases{{
     {QStringLiteral("Wolf Hour"), -1, Kind::Album},
@@ -807,8 +780,7 @@ const std::array<Release, 40> releases{{
     {QStringLiteral("Seven Bells (Live)"), 9, Kind::Single},
 }};
 
-QImage scene(int albumCover)
-{
+QImage scene(int albumCover) {
     QImage image = canvas(100, 100, ink::night);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -817,8 +789,7 @@ QImage scene(int albumCover)
     return image;
 }
 
-void artistBanner(QPainter& p, int albumCover, qreal top)
-{
+void artistBanner(QPainter& p, int albumCover, qreal top) {
     verticalGradient(p, QRectF(0, top, 100, 24), QColor(0, 0, 0, 150), QColor(0, 0, 0, 0));
     const QString name = artistOf(albumCover);
     const QString second = artistLine2(albumCover);
@@ -835,8 +806,7 @@ void artistBanner(QPainter& p, int albumCover, qreal top)
     }
 }
 
-void badge(QPainter& p, const QString& text, QPointF topRight)
-{
+void badge(QPainter& p, const QString& text, QPointF topRight) {
     const QFont font = spaced(sans(7, true), 0.8);
     const qreal w = QFontMetricsF(font).horizontalAdvance(text) + 7;
     const QRectF pill(topRight.x() - w, topRight.y(), w, 10);
@@ -848,8 +818,7 @@ void badge(QPainter& p, const QString& text, QPointF topRight)
     p.drawText(pill.adjusted(0.5, 0, 0, 0), Qt::AlignCenter, text);
 }
 
-QImage albumCover(int n, const Release& release)
-{
+QImage albumCover(int n, const Release& release) {
     QImage image = scene(n);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -865,8 +834,7 @@ QImage albumCover(int n, const Release& release)
     return opaque(image);
 }
 
-QImage singleCover(int n, const Release& release)
-{
+QImage singleCover(int n, const Release& release) {
     const int parent = release.parent;
     const QImage sleeveArt = scene(parent);
     QImage image = canvas(100, 100, ink::night);
@@ -917,8 +885,7 @@ QImage singleCover(int n, const Release& release)
 
 }  // namespace
 
-QImage cover(int n)
-{
+QImage cover(int n) {
     const Release& release = releases.at(n);
     return release.kind == Kind::Single ? singleCover(n, release) : albumCover(n, release);
 }

@@ -2,18 +2,16 @@
 // folder named on the command line. The controls that show them are built to
 // these pixel sizes, so a picture of the wrong size stops the run.
 
-#include "pictures.h"
-
-#include "database/band.h"
-
 #include <QDir>
 #include <QGuiApplication>
 #include <QString>
-
 #include <cstdio>
 #include <exception>
 #include <functional>
 #include <vector>
+
+#include "database/band.h"
+#include "pictures.h"
 
 namespace {
 
@@ -23,13 +21,11 @@ struct Job {
     std::function<QImage()> draw;
 };
 
-QString numbered(const char* stem, int n, int width = 0)
-{
+QString numbered(const char* stem, int n, int width = 0) {
     return QStringLiteral("%1%2.png").arg(QLatin1String(stem)).arg(n, width, 10, QLatin1Char('0'));
 }
 
-std::vector<Job> allPictures()
-{
+std::vector<Job> allPictures() {
     using namespace pictures;
     std::vector<Job> jobs{
         {QStringLiteral("splash.png"), {400, 250}, splash},
@@ -55,12 +51,14 @@ std::vector<Job> allPictures()
     for (int m = 0; m < int(band::members.size()); ++m) {
         const int thumb = band::members[m].thumbnail;
         jobs.push_back({numbered("member", thumb), {36, 53}, [m] { return thumbnail(m, false); }});
-        jobs.push_back({QStringLiteral("member%1_lit.png").arg(thumb), {36, 53},
-                        [m] { return thumbnail(m, true); }});
+        jobs.push_back({QStringLiteral("member%1_lit.png").arg(thumb), {36, 53}, [m] {
+                            return thumbnail(m, true);
+                        }});
     }
     const QSize stages[4] = {{117, 224}, {150, 224}, {150, 177}, {126, 220}};
     for (int m = 0; m < 4; ++m)
-        jobs.push_back({numbered("gameshow", m), stages[m], [m, s = stages[m]] { return gameshowPortrait(m, s); }});
+        jobs.push_back({numbered("gameshow", m), stages[m],
+                        [m, s = stages[m]] { return gameshowPortrait(m, s); }});
     for (int n = 0; n < 40; ++n)
         jobs.push_back({numbered("cover", n, 2), {100, 100}, [n] { return cover(n); }});
     for (int n = 0; n < 6; ++n)
@@ -72,15 +70,13 @@ std::vector<Job> allPictures()
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: draw_pictures OUTPUT_FOLDER\n");
         return 2;
     }
     // Fonts need a GUI application; no window is ever shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -92,8 +88,8 @@ int main(int argc, char** argv)
         for (const Job& job : allPictures()) {
             const QImage image = job.draw();
             if (image.size() != job.size) {
-                std::fprintf(stderr, "%s: drawn %dx%d, needs %dx%d\n", qPrintable(job.name), image.width(),
-                             image.height(), job.size.width(), job.size.height());
+                std::fprintf(stderr, "%s: drawn %dx%d, needs %dx%d\n", qPrintable(job.name),
+                             image.width(), image.height(), job.size.width(), job.size.height());
                 return 1;
             }
             if (!image.save(out.filePath(job.name), "PNG", 9)) {

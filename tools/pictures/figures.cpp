@@ -4,7 +4,6 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QtMath>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -17,14 +16,43 @@ namespace {
 
 // Each member is told apart at thumbnail size by hair first, then by colour.
 const std::array<Look, 4> looks{{
-    {"Corin", {232, 192, 158}, {74, 46, 30}, {92, 26, 34}, {214, 72, 52}, Hair::LongWavy,
+    {"Corin",
+     {232, 192, 158},
+     {74, 46, 30},
+     {92, 26, 34},
+     {214, 72, 52},
+     Hair::LongWavy,
      Collar::Scarf},
-    {"Mabry", {240, 204, 170}, {176, 78, 34}, {46, 78, 128}, {236, 232, 220}, Hair::Curly,
-     Collar::OpenShirt, false, true},
-    {"Jory", {236, 200, 166}, {222, 190, 112}, {70, 96, 58}, {30, 30, 34}, Hair::Straight,
-     Collar::RollNeck, false, false, true},
-    {"Pell", {196, 142, 102}, {34, 28, 26}, {40, 40, 46}, {233, 162, 59}, Hair::Short,
-     Collar::RoundNeck, true, false, false, true},
+    {"Mabry",
+     {240, 204, 170},
+     {176, 78, 34},
+     {46, 78, 128},
+     {236, 232, 220},
+     Hair::Curly,
+     Collar::OpenShirt,
+     false,
+     true},
+    {"Jory",
+     {236, 200, 166},
+     {222, 190, 112},
+     {70, 96, 58},
+     {30, 30, 34},
+     Hair::Straight,
+     Collar::RollNeck,
+     false,
+     false,
+     true},
+    {"Pell",
+     {196, 142, 102},
+     {34, 28, 26},
+     {40, 40, 46},
+     {233, 162, 59},
+     Hair::Short,
+     Collar::RoundNeck,
+     true,
+     false,
+     false,
+     true},
 }};
 
 // Places points in the figure's own units: x across from the head's centre, y down.
@@ -35,51 +63,46 @@ struct Frame {
     qreal len(qreal v) const { return v * u; }
 };
 
-void fill(QPainter& p, const QPainterPath& path, const QColor& colour)
-{
-    p.fillPath(path, colour);
-}
+void fill(QPainter& p, const QPainterPath& path, const QColor& colour) { p.fillPath(path, colour); }
 
-QPen line(const QColor& colour, qreal width)
-{
+QPen line(const QColor& colour, qreal width) {
     return QPen(colour, std::max(0.6, width), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-void backHair(QPainter& p, const Frame& f, const Look& look)
-{
+void backHair(QPainter& p, const Frame& f, const Look& look) {
     const QColor shade = look.plain ? look.hair : look.hair.darker(118);
     QPainterPath path;
     switch (look.hairStyle) {
-    case Hair::LongWavy:
-        path.moveTo(f(-1.05, -0.4));
-        path.cubicTo(f(-1.6, 0.7), f(-1.7, 1.9), f(-1.45, 2.7));
-        path.lineTo(f(1.45, 2.7));
-        path.cubicTo(f(1.7, 1.9), f(1.6, 0.7), f(1.05, -0.4));
-        path.closeSubpath();
-        fill(p, path, shade);
-        break;
-    case Hair::Curly: {
-        QPainterPath cloud;
-        cloud.setFillRule(Qt::WindingFill);
-        cloud.addEllipse(f(0, -0.3), f.len(1.3), f.len(1.25));
-        for (int a = -200; a <= 25; a += 25) {
-            const qreal r = qDegreesToRadians(qreal(a));
-            cloud.addEllipse(f(1.25 * std::cos(r), -0.25 + 1.2 * std::sin(r)), f.len(0.5), f.len(0.5));
+        case Hair::LongWavy:
+            path.moveTo(f(-1.05, -0.4));
+            path.cubicTo(f(-1.6, 0.7), f(-1.7, 1.9), f(-1.45, 2.7));
+            path.lineTo(f(1.45, 2.7));
+            path.cubicTo(f(1.7, 1.9), f(1.6, 0.7), f(1.05, -0.4));
+            path.closeSubpath();
+            fill(p, path, shade);
+            break;
+        case Hair::Curly: {
+            QPainterPath cloud;
+            cloud.setFillRule(Qt::WindingFill);
+            cloud.addEllipse(f(0, -0.3), f.len(1.3), f.len(1.25));
+            for (int a = -200; a <= 25; a += 25) {
+                const qreal r = qDegreesToRadians(qreal(a));
+                cloud.addEllipse(f(1.25 * std::cos(r), -0.25 + 1.2 * std::sin(r)), f.len(0.5),
+                                 f.len(0.5));
+            }
+            fill(p, cloud.simplified(), shade);
+            break;
         }
-        fill(p, cloud.simplified(), shade);
-        break;
-    }
-    case Hair::Straight:
-        path.addRoundedRect(QRectF(f(-1.2, -1.3), f(1.2, 1.7)), f.len(0.9), f.len(0.9));
-        fill(p, path, shade);
-        break;
-    case Hair::Short:
-        break;
+        case Hair::Straight:
+            path.addRoundedRect(QRectF(f(-1.2, -1.3), f(1.2, 1.7)), f.len(0.9), f.len(0.9));
+            fill(p, path, shade);
+            break;
+        case Hair::Short:
+            break;
     }
 }
 
-void torso(QPainter& p, const Frame& f, const Look& look, qreal bottom)
-{
+void torso(QPainter& p, const Frame& f, const Look& look, qreal bottom) {
     const qreal b = (bottom - f.head.y()) / f.u + 0.1;
     QPainterPath neck;
     neck.addRect(QRectF(f(-0.42, 0.7), f(0.42, 1.9)));
@@ -107,63 +130,62 @@ void torso(QPainter& p, const Frame& f, const Look& look, qreal bottom)
     p.drawLine(f(1.75, 2.7), f(1.8, b));
 
     switch (look.collar) {
-    case Collar::Scarf: {
-        QPainterPath v;
-        v.moveTo(f(-0.5, 1.55));
-        v.lineTo(f(0, 2.4));
-        v.lineTo(f(0.5, 1.55));
-        fill(p, v, look.skin.darker(106));
-        QPainterPath wrap;
-        wrap.addRoundedRect(QRectF(f(-0.75, 1.3), f(0.75, 1.85)), f.len(0.25), f.len(0.25));
-        QPainterPath tail;
-        tail.moveTo(f(0.05, 1.7));
-        tail.lineTo(f(0.5, 1.7));
-        tail.lineTo(f(0.85, 3.8));
-        tail.lineTo(f(0.35, 3.9));
-        tail.closeSubpath();
-        fill(p, tail, look.accent.darker(115));
-        fill(p, wrap, look.accent);
-        break;
-    }
-    case Collar::OpenShirt: {
-        QPainterPath v;
-        v.moveTo(f(-0.5, 1.5));
-        v.lineTo(f(0, 2.55));
-        v.lineTo(f(0.5, 1.5));
-        fill(p, v, look.skin.darker(106));
-        for (int s : {-1, 1}) {
-            QPainterPath flap;
-            flap.moveTo(f(s * 0.45, 1.45));
-            flap.lineTo(f(s * 1.1, 1.75));
-            flap.lineTo(f(s * 0.3, 2.45));
-            flap.closeSubpath();
-            fill(p, flap, look.accent);
+        case Collar::Scarf: {
+            QPainterPath v;
+            v.moveTo(f(-0.5, 1.55));
+            v.lineTo(f(0, 2.4));
+            v.lineTo(f(0.5, 1.55));
+            fill(p, v, look.skin.darker(106));
+            QPainterPath wrap;
+            wrap.addRoundedRect(QRectF(f(-0.75, 1.3), f(0.75, 1.85)), f.len(0.25), f.len(0.25));
+            QPainterPath tail;
+            tail.moveTo(f(0.05, 1.7));
+            tail.lineTo(f(0.5, 1.7));
+            tail.lineTo(f(0.85, 3.8));
+            tail.lineTo(f(0.35, 3.9));
+            tail.closeSubpath();
+            fill(p, tail, look.accent.darker(115));
+            fill(p, wrap, look.accent);
+            break;
         }
-        break;
-    }
-    case Collar::RollNeck: {
-        QPainterPath roll;
-        roll.addRoundedRect(QRectF(f(-0.7, 1.15), f(0.7, 1.9)), f.len(0.3), f.len(0.3));
-        fill(p, roll, look.shirt.lighter(118));
-        p.setPen(line(look.shirt.darker(115), f.len(0.05)));
-        p.drawLine(f(-0.6, 1.5), f(0.6, 1.5));
-        break;
-    }
-    case Collar::RoundNeck: {
-        QPainterPath neckline;
-        neckline.moveTo(f(-0.6, 1.5));
-        neckline.quadTo(f(0, 2.2), f(0.6, 1.5));
-        neckline.closeSubpath();
-        fill(p, neckline, look.skin.darker(108));
-        p.setPen(line(look.shirt.lighter(160), f.len(0.1)));
-        p.drawPath(QPainterPath(neckline));
-        break;
-    }
+        case Collar::OpenShirt: {
+            QPainterPath v;
+            v.moveTo(f(-0.5, 1.5));
+            v.lineTo(f(0, 2.55));
+            v.lineTo(f(0.5, 1.5));
+            fill(p, v, look.skin.darker(106));
+            for (int s : {-1, 1}) {
+                QPainterPath flap;
+                flap.moveTo(f(s * 0.45, 1.45));
+                flap.lineTo(f(s * 1.1, 1.75));
+                flap.lineTo(f(s * 0.3, 2.45));
+                flap.closeSubpath();
+                fill(p, flap, look.accent);
+            }
+            break;
+        }
+        case Collar::RollNeck: {
+            QPainterPath roll;
+            roll.addRoundedRect(QRectF(f(-0.7, 1.15), f(0.7, 1.9)), f.len(0.3), f.len(0.3));
+            fill(p, roll, look.shirt.lighter(118));
+            p.setPen(line(look.shirt.darker(115), f.len(0.05)));
+            p.drawLine(f(-0.6, 1.5), f(0.6, 1.5));
+            break;
+        }
+        case Collar::RoundNeck: {
+            QPainterPath neckline;
+            neckline.moveTo(f(-0.6, 1.5));
+            neckline.quadTo(f(0, 2.2), f(0.6, 1.5));
+            neckline.closeSubpath();
+            fill(p, neckline, look.skin.darker(108));
+            p.setPen(line(look.shirt.lighter(160), f.len(0.1)));
+            p.drawPath(QPainterPath(neckline));
+            break;
+        }
     }
 }
 
-void face(QPainter& p, const Frame& f, const Look& look)
-{
+void face(QPainter& p, const Frame& f, const Look& look) {
     if (look.hairStyle == Hair::Short) {
         QPainterPath ears;
         ears.addEllipse(f(-0.98, 0.1), f.len(0.2), f.len(0.3));
@@ -208,10 +230,8 @@ void face(QPainter& p, const Frame& f, const Look& look)
     p.setBrush(Qt::NoBrush);
 }
 
-void mouth(QPainter& p, const Frame& f, const Look& look)
-{
-    if (look.plain)
-        return;
+void mouth(QPainter& p, const Frame& f, const Look& look) {
+    if (look.plain) return;
     QPainterPath m;
     m.moveTo(f(-0.26, 0.64));
     m.quadTo(f(0, 0.78), f(0.26, 0.64));
@@ -219,8 +239,7 @@ void mouth(QPainter& p, const Frame& f, const Look& look)
     p.drawPath(m);
 }
 
-void facialHair(QPainter& p, const Frame& f, const Look& look)
-{
+void facialHair(QPainter& p, const Frame& f, const Look& look) {
     if (look.beard) {
         QPainterPath beard;
         beard.moveTo(f(-0.99, 0.0));
@@ -242,62 +261,60 @@ void facialHair(QPainter& p, const Frame& f, const Look& look)
     }
 }
 
-void frontHair(QPainter& p, const Frame& f, const Look& look)
-{
+void frontHair(QPainter& p, const Frame& f, const Look& look) {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);  // locks and curls overlap the cap
     switch (look.hairStyle) {
-    case Hair::LongWavy:
-        path.moveTo(f(-1.03, 0.15));
-        path.cubicTo(f(-1.12, -1.2), f(-0.4, -1.4), f(0, -1.32));
-        path.cubicTo(f(0.4, -1.4), f(1.12, -1.2), f(1.03, 0.15));
-        path.lineTo(f(0.86, -0.1));
-        path.cubicTo(f(0.8, -0.62), f(0.4, -0.82), f(0.05, -0.98));
-        path.lineTo(f(-0.05, -0.98));
-        path.cubicTo(f(-0.4, -0.82), f(-0.8, -0.62), f(-0.86, -0.1));
-        path.closeSubpath();
-        for (int s : {-1, 1}) {
-            QPainterPath lock;
-            lock.moveTo(f(s * 0.98, -0.2));
-            lock.cubicTo(f(s * 1.2, 0.8), f(s * 1.08, 1.6), f(s * 1.5, 2.6));
-            lock.quadTo(f(s * 1.28, 2.85), f(s * 1.06, 2.55));
-            lock.quadTo(f(s * 1.0, 2.3), f(s * 0.95, 2.05));
-            lock.cubicTo(f(s * 0.9, 1.6), f(s * 0.84, 0.9), f(s * 0.84, 0.2));
-            lock.closeSubpath();
-            path.addPath(lock);
-        }
-        break;
-    case Hair::Curly:
-        for (int i = 0; i < 5; ++i) {
-            const qreal x = -0.8 + 0.4 * i;
-            path.addEllipse(f(x, -0.86 + (i % 2) * 0.08), f.len(0.32), f.len(0.3));
-        }
-        path.addEllipse(f(-1.1, -0.45), f.len(0.34), f.len(0.42));
-        path.addEllipse(f(1.1, -0.45), f.len(0.34), f.len(0.42));
-        path = path.simplified();
-        break;
-    case Hair::Straight:
-        path.moveTo(f(-1.12, 1.45));
-        path.lineTo(f(-1.12, -0.3));
-        path.cubicTo(f(-1.12, -1.42), f(1.12, -1.42), f(1.12, -0.3));
-        path.lineTo(f(1.12, 1.45));
-        path.lineTo(f(0.84, 1.45));
-        path.lineTo(f(0.84, -0.38));
-        path.lineTo(f(-0.84, -0.38));
-        path.lineTo(f(-0.84, 1.45));
-        path.closeSubpath();
-        break;
-    case Hair::Short:
-        path.moveTo(f(-1.0, -0.05));
-        path.cubicTo(f(-1.12, -1.36), f(1.12, -1.36), f(1.0, -0.05));
-        path.lineTo(f(0.92, -0.22));
-        path.cubicTo(f(0.8, -0.68), f(-0.8, -0.68), f(-0.92, -0.22));
-        path.closeSubpath();
-        break;
+        case Hair::LongWavy:
+            path.moveTo(f(-1.03, 0.15));
+            path.cubicTo(f(-1.12, -1.2), f(-0.4, -1.4), f(0, -1.32));
+            path.cubicTo(f(0.4, -1.4), f(1.12, -1.2), f(1.03, 0.15));
+            path.lineTo(f(0.86, -0.1));
+            path.cubicTo(f(0.8, -0.62), f(0.4, -0.82), f(0.05, -0.98));
+            path.lineTo(f(-0.05, -0.98));
+            path.cubicTo(f(-0.4, -0.82), f(-0.8, -0.62), f(-0.86, -0.1));
+            path.closeSubpath();
+            for (int s : {-1, 1}) {
+                QPainterPath lock;
+                lock.moveTo(f(s * 0.98, -0.2));
+                lock.cubicTo(f(s * 1.2, 0.8), f(s * 1.08, 1.6), f(s * 1.5, 2.6));
+                lock.quadTo(f(s * 1.28, 2.85), f(s * 1.06, 2.55));
+                lock.quadTo(f(s * 1.0, 2.3), f(s * 0.95, 2.05));
+                lock.cubicTo(f(s * 0.9, 1.6), f(s * 0.84, 0.9), f(s * 0.84, 0.2));
+                lock.closeSubpath();
+                path.addPath(lock);
+            }
+            break;
+        case Hair::Curly:
+            for (int i = 0; i < 5; ++i) {
+                const qreal x = -0.8 + 0.4 * i;
+                path.addEllipse(f(x, -0.86 + (i % 2) * 0.08), f.len(0.32), f.len(0.3));
+            }
+            path.addEllipse(f(-1.1, -0.45), f.len(0.34), f.len(0.42));
+            path.addEllipse(f(1.1, -0.45), f.len(0.34), f.len(0.42));
+            path = path.simplified();
+            break;
+        case Hair::Straight:
+            path.moveTo(f(-1.12, 1.45));
+            path.lineTo(f(-1.12, -0.3));
+            path.cubicTo(f(-1.12, -1.42), f(1.12, -1.42), f(1.12, -0.3));
+            path.lineTo(f(1.12, 1.45));
+            path.lineTo(f(0.84, 1.45));
+            path.lineTo(f(0.84, -0.38));
+            path.lineTo(f(-0.84, -0.38));
+            path.lineTo(f(-0.84, 1.45));
+            path.closeSubpath();
+            break;
+        case Hair::Short:
+            path.moveTo(f(-1.0, -0.05));
+            path.cubicTo(f(-1.12, -1.36), f(1.12, -1.36), f(1.0, -0.05));
+            path.lineTo(f(0.92, -0.22));
+            path.cubicTo(f(0.8, -0.68), f(-0.8, -0.68), f(-0.92, -0.22));
+            path.closeSubpath();
+            break;
     }
     fill(p, path, look.hair);
-    if (look.plain)
-        return;
+    if (look.plain) return;
     // A single sheen stroke reads as hair rather than a hat.
     p.setPen(line(look.hair.lighter(150), f.len(0.08)));
     QPainterPath sheen;
@@ -306,10 +323,8 @@ void frontHair(QPainter& p, const Frame& f, const Look& look)
     p.drawPath(sheen);
 }
 
-void accessories(QPainter& p, const Frame& f, const Look& look)
-{
-    if (look.plain)
-        return;
+void accessories(QPainter& p, const Frame& f, const Look& look) {
+    if (look.plain) return;
     if (look.glasses) {
         p.setPen(line(look.accent, f.len(0.08)));
         p.setBrush(QColor(255, 255, 255, 30));
@@ -329,8 +344,7 @@ void accessories(QPainter& p, const Frame& f, const Look& look)
     }
 }
 
-QPainterPath guitarBody(const Frame& g, bool acoustic)
-{
+QPainterPath guitarBody(const Frame& g, bool acoustic) {
     QPainterPath body;
     body.setFillRule(Qt::WindingFill);
     body.addEllipse(g(0.35, 0), g.len(acoustic ? 1.05 : 0.95), g.len(acoustic ? 1.2 : 1.05));
@@ -339,8 +353,8 @@ QPainterPath guitarBody(const Frame& g, bool acoustic)
 }
 
 // Neck runs towards -x in the instrument's own frame; angle turns it on the page.
-void instrument(QPainter& p, QPointF centre, qreal u, qreal angle, Prop kind, const QColor& finish)
-{
+void instrument(QPainter& p, QPointF centre, qreal u, qreal angle, Prop kind,
+                const QColor& finish) {
     const bool acoustic = kind == Prop::AcousticGuitar;
     const bool bass = kind == Prop::Bass;
     p.save();
@@ -390,8 +404,7 @@ void instrument(QPainter& p, QPointF centre, qreal u, qreal angle, Prop kind, co
 }
 
 void arm(QPainter& p, const Frame& f, const Look& look, QPointF shoulder, QPointF elbow,
-         QPointF hand)
-{
+         QPointF hand) {
     QPainterPath a;
     a.moveTo(f(shoulder.x(), shoulder.y()));
     a.quadTo(f(elbow.x(), elbow.y()), f(hand.x(), hand.y()));
@@ -403,67 +416,62 @@ void arm(QPainter& p, const Frame& f, const Look& look, QPointF shoulder, QPoint
     p.setBrush(Qt::NoBrush);
 }
 
-void withProp(QPainter& p, const Frame& f, const Look& look, Prop prop)
-{
+void withProp(QPainter& p, const Frame& f, const Look& look, Prop prop) {
     switch (prop) {
-    case Prop::None:
-        return;
-    case Prop::Microphone:
-        arm(p, f, look, {-1.9, 2.4}, {-2.2, 4.4}, {-0.9, 2.9});
-        p.setPen(QPen(QColor(24, 24, 28), f.len(0.22), Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(f(-0.85, 3.0), f(-0.55, 2.05));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(150, 152, 160));
-        p.drawEllipse(f(-0.5, 1.85), f.len(0.3), f.len(0.3));
-        p.setBrush(Qt::NoBrush);
-        return;
-    case Prop::Guitar:
-    case Prop::Bass:
-    case Prop::AcousticGuitar: {
-        const QColor finish = prop == Prop::AcousticGuitar ? QColor(214, 150, 80)
-                              : prop == Prop::Bass          ? QColor(36, 36, 40)
-                                                            : QColor(178, 30, 36);
-        // The fretting hand sits on the neck, wherever angle and size put it.
-        const QPointF body(0.45, 4.6);
-        const qreal angle = 30;
-        const qreal reach = 3.3;
-        const QPointF fret = body - reach * QPointF(std::cos(qDegreesToRadians(angle)),
-                                                    std::sin(qDegreesToRadians(angle)));
-        instrument(p, f(body.x(), body.y()), f.u * 1.3, angle, prop, finish);
-        arm(p, f, look, {-1.9, 2.3}, {fret.x() - 0.6, fret.y() + 1.2}, fret);
-        arm(p, f, look, {1.9, 2.3}, {2.6, 4.2}, body + QPointF(0.55, -0.1));
-        return;
-    }
-    case Prop::Drumsticks:
-        for (int s : {-1, 1}) {
-            arm(p, f, look, {s * 1.9, 2.3}, {s * 3.0, 2.4}, {s * 2.5, 0.5});
-            p.setPen(QPen(QColor(222, 196, 150), f.len(0.16), Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(f(s * 2.45, 0.6), f(s * 3.3, -1.9));
+        case Prop::None:
+            return;
+        case Prop::Microphone:
+            arm(p, f, look, {-1.9, 2.4}, {-2.2, 4.4}, {-0.9, 2.9});
+            p.setPen(QPen(QColor(24, 24, 28), f.len(0.22), Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(f(-0.85, 3.0), f(-0.55, 2.05));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(150, 152, 160));
+            p.drawEllipse(f(-0.5, 1.85), f.len(0.3), f.len(0.3));
+            p.setBrush(Qt::NoBrush);
+            return;
+        case Prop::Guitar:
+        case Prop::Bass:
+        case Prop::AcousticGuitar: {
+            const QColor finish = prop == Prop::AcousticGuitar ? QColor(214, 150, 80)
+                                  : prop == Prop::Bass         ? QColor(36, 36, 40)
+                                                               : QColor(178, 30, 36);
+            // The fretting hand sits on the neck, wherever angle and size put it.
+            const QPointF body(0.45, 4.6);
+            const qreal angle = 30;
+            const qreal reach = 3.3;
+            const QPointF fret = body - reach * QPointF(std::cos(qDegreesToRadians(angle)),
+                                                        std::sin(qDegreesToRadians(angle)));
+            instrument(p, f(body.x(), body.y()), f.u * 1.3, angle, prop, finish);
+            arm(p, f, look, {-1.9, 2.3}, {fret.x() - 0.6, fret.y() + 1.2}, fret);
+            arm(p, f, look, {1.9, 2.3}, {2.6, 4.2}, body + QPointF(0.55, -0.1));
+            return;
         }
-        return;
+        case Prop::Drumsticks:
+            for (int s : {-1, 1}) {
+                arm(p, f, look, {s * 1.9, 2.3}, {s * 3.0, 2.4}, {s * 2.5, 0.5});
+                p.setPen(QPen(QColor(222, 196, 150), f.len(0.16), Qt::SolidLine, Qt::RoundCap));
+                p.drawLine(f(s * 2.45, 0.6), f(s * 3.3, -1.9));
+            }
+            return;
     }
 }
 
 }  // namespace
 
-const Look& lookOf(std::string_view firstName)
-{
+const Look& lookOf(std::string_view firstName) {
     for (const Look& look : looks)
-        if (look.firstName == firstName)
-            return look;
+        if (look.firstName == firstName) return look;
     throw std::invalid_argument("no look for " + std::string(firstName));
 }
 
-Look silhouette(const Look& look, const QColor& colour)
-{
+Look silhouette(const Look& look, const QColor& colour) {
     Look flat = look;
     flat.skin = flat.hair = flat.shirt = flat.accent = colour;
     flat.plain = true;
     return flat;
 }
 
-void drawPerson(QPainter& p, QPointF head, qreal u, const Look& look, qreal bottom, Prop prop)
-{
+void drawPerson(QPainter& p, QPointF head, qreal u, const Look& look, qreal bottom, Prop prop) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const Frame f{head, u};
@@ -474,13 +482,11 @@ void drawPerson(QPainter& p, QPointF head, qreal u, const Look& look, qreal bott
     mouth(p, f, look);
     frontHair(p, f, look);
     accessories(p, f, look);
-    if (!look.plain)
-        withProp(p, f, look, prop);
+    if (!look.plain) withProp(p, f, look, prop);
     p.restore();
 }
 
-void drawChild(QPainter& p, const QRectF& area)
-{
+void drawChild(QPainter& p, const QRectF& area) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const qreal cx = area.center().x();
@@ -508,8 +514,7 @@ void drawChild(QPainter& p, const QRectF& area)
     body.addRoundedRect(QRectF(at(-0.4, 0.2), at(0.4, 0.62)), w * 0.22, w * 0.22);
     p.fillPath(body, shirt);
     p.setPen(QPen(QColor(246, 236, 220), h * 0.012));
-    for (qreal y = 0.235; y < 0.42; y += 0.04)
-        p.drawLine(at(-0.4, y), at(0.4, y));
+    for (qreal y = 0.235; y < 0.42; y += 0.04) p.drawLine(at(-0.4, y), at(0.4, y));
     p.setPen(Qt::NoPen);
     p.setBrush(dungarees);
     p.drawRoundedRect(QRectF(at(-0.32, 0.42), at(0.32, 0.64)), 4, 4);

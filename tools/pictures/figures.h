@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPointF>
 #include <QRectF>
-
 #include <string_view>
 
 namespace figures {

@@ -1,14 +1,13 @@
 // The quote game page: marquee decorations, contestant stands, the footer strip
 // and the three board backgrounds.
 
-#include "paint_kit.h"
-#include "pictures.h"
-
 #include <QLinearGradient>
 #include <QPainterPath>
-
 #include <cmath>
 #include <stdexcept>
+
+#include "paint_kit.h"
+#include "pictures.h"
 
 namespace pictures {
 
@@ -17,17 +16,14 @@ using namespace kit;
 namespace {
 
 // Alternate bulbs lit, as on a show sign caught mid-chase.
-void bulb(QPainter& p, QPointF at, bool lit)
-{
-    if (lit)
-        radialGlow(p, at, 5, QColor(255, 214, 120, 150));
+void bulb(QPainter& p, QPointF at, bool lit) {
+    if (lit) radialGlow(p, at, 5, QColor(255, 214, 120, 150));
     p.setPen(Qt::NoPen);
     p.setBrush(lit ? QColor(255, 240, 190) : QColor(150, 104, 40));
     p.drawEllipse(at, 1.9, 1.9);
 }
 
-QPainterPath star(QPointF c, qreal outer, qreal inner)
-{
+QPainterPath star(QPointF c, qreal outer, qreal inner) {
     QPainterPath path;
     for (int i = 0; i < 10; ++i) {
         const qreal r = i % 2 ? inner : outer;
@@ -41,8 +37,7 @@ QPainterPath star(QPointF c, qreal outer, qreal inner)
 
 }  // namespace
 
-QImage gameDecoration(bool left)
-{
+QImage gameDecoration(bool left) {
     QImage image = canvas(145, 73, Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -80,10 +75,8 @@ QImage gameDecoration(bool left)
     return opaque(image);
 }
 
-QImage gameStand(int player)
-{
-    if (player != 1 && player != 2)
-        throw std::out_of_range("stand");
+QImage gameStand(int player) {
+    if (player != 1 && player != 2) throw std::out_of_range("stand");
     const QColor team = player == 1 ? QColor(0, 150, 60) : QColor(210, 30, 30);
     QImage image = canvas(76, 120, Qt::black);
     QPainter p(&image);
@@ -120,8 +113,7 @@ QImage gameStand(int player)
     return opaque(image);
 }
 
-QImage gameStrip()
-{
+QImage gameStrip() {
     QImage image = canvas(497, 24, ink::showRed);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -130,26 +122,23 @@ QImage gameStrip()
     p.fillRect(QRectF(0, 23, 497, 1), ink::copper);
     int n = 0;
     for (qreal x = 6; x < 497; x += 11, ++n) {
-        if (x > 150 && x < 347)
-            continue;
+        if (x > 150 && x < 347) continue;
         bulb(p, {x, 7}, n % 2 == 0);
         bulb(p, {x, 17}, n % 2 == 1);
     }
     p.setFont(spaced(sans(11, true), 2));
-    shadowText(p, QRectF(150, 0, 197, 24), Qt::AlignCenter, QStringLiteral("QUOTE GAMESHOW"), ink::gold,
-               QColor(0, 0, 0, 200));
+    shadowText(p, QRectF(150, 0, 197, 24), Qt::AlignCenter, QStringLiteral("QUOTE GAMESHOW"),
+               ink::gold, QColor(0, 0, 0, 200));
     p.fillPath(star({160, 12}, 5, 2.2), ink::gold);
     p.fillPath(star({337, 12}, 5, 2.2), ink::gold);
     return opaque(image);
 }
 
-QImage board(int n)
-{
+QImage board(int n) {
     // The board tells grid lines and burnt squares by exact pixel colours, so the
     // backgrounds carry only black and their one colour, set pixel by pixel.
     static const QColor colours[3] = {QColor(128, 128, 255), QColor(0, 128, 0), QColor(255, 0, 0)};
-    if (n < 0 || n > 2)
-        throw std::out_of_range("board");
+    if (n < 0 || n > 2) throw std::out_of_range("board");
     const int height = n == 2 ? 259 : 263;
     QImage image(263, height, QImage::Format_RGB32);
     const QRgb on = colours[n].rgb();
@@ -158,15 +147,15 @@ QImage board(int n)
         for (int x = 0; x < 263; ++x) {
             bool lit = false;
             switch (n) {
-            case 0:  // diagonal lattice
-                lit = (x + y) % 8 == 0 || (x - y + 800) % 8 == 0;
-                break;
-            case 1:  // checks, four to a square
-                lit = ((x / 13) + (y / 13)) % 2 == 0 && (x % 13 + y % 13) % 2 == 0;
-                break;
-            case 2:  // pinstripes
-                lit = y % 4 == 0 && (x / 2) % 2 == 0;
-                break;
+                case 0:  // diagonal lattice
+                    lit = (x + y) % 8 == 0 || (x - y + 800) % 8 == 0;
+                    break;
+                case 1:  // checks, four to a square
+                    lit = ((x / 13) + (y / 13)) % 2 == 0 && (x % 13 + y % 13) % 2 == 0;
+                    break;
+                case 2:  // pinstripes
+                    lit = y % 4 == 0 && (x / 2) % 2 == 0;
+                    break;
             }
             image.setPixel(x, y, lit ? on : off);
         }

@@ -3,7 +3,6 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QRadialGradient>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -12,8 +11,7 @@
 
 namespace kit {
 
-QFont sans(qreal pixels, bool bold)
-{
+QFont sans(qreal pixels, bool bold) {
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPixelSize(std::max(1, qRound(pixels)));
     f.setBold(bold);
@@ -21,8 +19,7 @@ QFont sans(qreal pixels, bool bold)
     return f;
 }
 
-QFont serif(qreal pixels, bool bold, bool italic)
-{
+QFont serif(qreal pixels, bool bold, bool italic) {
     QFont f(QStringLiteral("Liberation Serif"));
     f.setPixelSize(std::max(1, qRound(pixels)));
     f.setBold(bold);
@@ -31,26 +28,22 @@ QFont serif(qreal pixels, bool bold, bool italic)
     return f;
 }
 
-QFont spaced(QFont font, qreal pixels)
-{
+QFont spaced(QFont font, qreal pixels) {
     font.setLetterSpacing(QFont::AbsoluteSpacing, pixels);
     return font;
 }
 
-QFont fitted(QFont font, const QString& text, qreal width, qreal maxPixels, qreal minPixels)
-{
+QFont fitted(QFont font, const QString& text, qreal width, qreal maxPixels, qreal minPixels) {
     for (int px = qRound(maxPixels); px > qRound(minPixels); --px) {
         font.setPixelSize(px);
-        if (QFontMetricsF(font).horizontalAdvance(text) <= width)
-            return font;
+        if (QFontMetricsF(font).horizontalAdvance(text) <= width) return font;
     }
     font.setPixelSize(qRound(minPixels));
     return font;
 }
 
 void fitText(QPainter& p, const QRectF& box, const QString& text, QFont font, qreal maxPixels,
-             qreal wrapBelow, const QColor& colour)
-{
+             qreal wrapBelow, const QColor& colour) {
     QFont one = fitted(font, text, box.width(), maxPixels, 1);
     QString shown = text;
     QFont use = one;
@@ -59,8 +52,7 @@ void fitText(QPainter& p, const QRectF& box, const QString& text, QFont font, qr
         int best = -1;
         int bestGap = 1 << 30;
         for (int i = 0; i < text.size(); ++i) {
-            if (text[i] != u' ')
-                continue;
+            if (text[i] != u' ') continue;
             const int gap = std::abs(int(text.size()) - 2 * i);
             if (gap < bestGap) {
                 bestGap = gap;
@@ -81,36 +73,29 @@ void fitText(QPainter& p, const QRectF& box, const QString& text, QFont font, qr
     shadowText(p, box, Qt::AlignCenter, shown, colour);
 }
 
-void shadowText(QPainter& p, const QRectF& box, int flags, const QString& text, const QColor& colour,
-                const QColor& shadow)
-{
+void shadowText(QPainter& p, const QRectF& box, int flags, const QString& text,
+                const QColor& colour, const QColor& shadow) {
     p.setPen(shadow);
     p.drawText(box.translated(1, 1), flags, text);
     p.setPen(colour);
     p.drawText(box, flags, text);
 }
 
-QImage canvas(int width, int height, const QColor& fill)
-{
+QImage canvas(int width, int height, const QColor& fill) {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(fill);
     return image;
 }
 
-QImage opaque(const QImage& image)
-{
-    return image.convertToFormat(QImage::Format_RGB32);
-}
+QImage opaque(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 
-QColor mix(const QColor& a, const QColor& b, qreal t)
-{
+QColor mix(const QColor& a, const QColor& b, qreal t) {
     auto lerp = [t](int x, int y) { return qRound(x + (y - x) * t); };
     return QColor(lerp(a.red(), b.red()), lerp(a.green(), b.green()), lerp(a.blue(), b.blue()),
                   lerp(a.alpha(), b.alpha()));
 }
 
-QImage subdued(const QImage& image, qreal amount)
-{
+QImage subdued(const QImage& image, qreal amount) {
     QImage out = image.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < out.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
@@ -124,16 +109,14 @@ QImage subdued(const QImage& image, qreal amount)
     return out;
 }
 
-void verticalGradient(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom)
-{
+void verticalGradient(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom) {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, top);
     g.setColorAt(1, bottom);
     p.fillRect(r, g);
 }
 
-void radialGlow(QPainter& p, QPointF centre, qreal radius, const QColor& colour)
-{
+void radialGlow(QPainter& p, QPointF centre, qreal radius, const QColor& colour) {
     QRadialGradient g(centre, radius);
     g.setColorAt(0, colour);
     QColor edge = colour;
@@ -147,8 +130,7 @@ void radialGlow(QPainter& p, QPointF centre, qreal radius, const QColor& colour)
 }
 
 QImage pixelArt(std::initializer_list<const char*> rows,
-                std::initializer_list<std::pair<char, QColor>> colours)
-{
+                std::initializer_list<std::pair<char, QColor>> colours) {
     const int height = int(rows.size());
     const int width = height ? int(std::strlen(*rows.begin())) : 0;
     QImage image(width, height, QImage::Format_RGB32);
@@ -168,8 +150,7 @@ QImage pixelArt(std::initializer_list<const char*> rows,
     return image;
 }
 
-double Random::next()
-{
+double Random::next() {
     m_state ^= m_state << 13;
     m_state ^= m_state >> 17;
     m_state ^= m_state << 5;

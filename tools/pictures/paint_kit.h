@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
-
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
@@ -45,8 +44,8 @@ void fitText(QPainter& p, const QRectF& box, const QString& text, QFont font, qr
              qreal wrapBelow, const QColor& colour);
 
 // Text with a one-pixel dark shadow below right, for text over busy art.
-void shadowText(QPainter& p, const QRectF& box, int flags, const QString& text, const QColor& colour,
-                const QColor& shadow = QColor(0, 0, 0, 170));
+void shadowText(QPainter& p, const QRectF& box, int flags, const QString& text,
+                const QColor& colour, const QColor& shadow = QColor(0, 0, 0, 170));
 
 // A canvas of the given size, filled and ready for antialiased drawing.
 QImage canvas(int width, int height, const QColor& fill);
@@ -69,12 +68,12 @@ QImage pixelArt(std::initializer_list<const char*> rows,
 // xorshift: the same pictures on every machine and every run, unlike std:: engines'
 // distributions, whose results the standard leaves to the library.
 class Random {
-public:
+  public:
     explicit Random(std::uint32_t seed) : m_state(seed ? seed : 0x9e3779b9u) {}
-    double next();                         // [0, 1)
+    double next();  // [0, 1)
     double between(double low, double high) { return low + (high - low) * next(); }
 
-private:
+  private:
     std::uint32_t m_state;
 };
 

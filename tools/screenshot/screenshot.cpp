@@ -15,10 +15,7 @@
 #include "platform/shell/unattended_prompts.h"
 #include "ui/shell/main_window.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -38,7 +35,9 @@ int main(int argc, char* argv[]) {
     platform::UnattendedPrompts prompts;
     platform::installPrompts(&prompts);
     platform::SystemClock clock;
-    app::Program program({programFolder, settingsFolder, root.path() + "/cache/", {"tavro", "/F"}, &clock, [](int) {}});
+    app::Program program(
+        {programFolder, settingsFolder, root.path() + "/cache/", {"tavro", "/F"}, &clock, [](int) {
+         }});
     if (!program.startUp()) {
         std::fprintf(stderr, "Tavro did not start from %s\n", argv[1]);
         return 1;

@@ -33,8 +33,7 @@ namespace {
 
 // A file of the program folder, found in any case of its name.
 QString shippedFile(const QString& programFolder, const char* name) {
-    return QString::fromStdString(
-        platform::findNoCase(programFolder.toStdString(), name).string());
+    return QString::fromStdString(platform::findNoCase(programFolder.toStdString(), name).string());
 }
 
 }  // namespace
@@ -60,8 +59,8 @@ bool Program::startUp() {
         m_ended = true;
         return false;
     }
-    m_env.programFolder = QString::fromStdString(
-        platform::withTrailingSeparator(m_env.programFolder.toStdString()));
+    m_env.programFolder =
+        QString::fromStdString(platform::withTrailingSeparator(m_env.programFolder.toStdString()));
     m_helpFile = shippedFile(m_env.programFolder, "TAVRO.HLP");
     greetBirthdays();
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -107,13 +106,13 @@ void Program::buildMainWindow() {
     if (m_env.clock) window.setClock(*m_env.clock);
     window.layOut();
 
-    m_game = std::make_unique<game::GameShow>(game::GameParts{
-        c.pages, c.game, c.setup, c.lists.Outline[database::GameSongs]->model()});
-    m_browser = std::make_unique<browse::Browser>(browse::BrowserParts{
-        window, c.title, c.lists, c.pages, c.info, c.album, c.song, c.status, window.timer1(),
-        *menus.ShowGraphics, *m_pictures, m_catalogue,
-        [this](int index) { return m_faveArray.recordOf(index); },
-        [this] { m_game->echoAnswer(); }});
+    m_game = std::make_unique<game::GameShow>(
+        game::GameParts{c.pages, c.game, c.setup, c.lists.Outline[database::GameSongs]->model()});
+    m_browser = std::make_unique<browse::Browser>(
+        browse::BrowserParts{window, c.title, c.lists, c.pages, c.info, c.album, c.song, c.status,
+                             window.timer1(), *menus.ShowGraphics, *m_pictures, m_catalogue,
+                             [this](int index) { return m_faveArray.recordOf(index); },
+                             [this] { m_game->echoAnswer(); }});
 
     connect(&window, &ui::MainWindow::closeRequested, this, &Program::saveSettingsAndEnd);
     connect(menus.SaveAs, &QAction::triggered, this, [this, &window, &c] {
@@ -121,8 +120,8 @@ void Program::buildMainWindow() {
     });
     connect(menus.About, &QAction::triggered, this, &Program::showAbout);
     connect(menus.Contents, &QAction::triggered, this, &Program::showHelp);
-    m_statusLine = new StatusLine(*c.status.Status, window.timer2(),
-                                  platform::fromCp1252(noticeLine()), this);
+    m_statusLine =
+        new StatusLine(*c.status.Status, window.timer2(), platform::fromCp1252(noticeLine()), this);
 }
 
 void Program::showAbout() {
@@ -154,10 +153,10 @@ bool Program::loadDatabase() {
         return true;
     }
     QApplication::restoreOverrideCursor();
-    prompts().message(nullptr,
-                      "An error occured while loading Tavro:\r\n\r\n" +
-                          platform::fromCp1252(outcome.error),
-                      platform::Icon::Exclamation);
+    prompts().message(
+        nullptr,
+        "An error occured while loading Tavro:\r\n\r\n" + platform::fromCp1252(outcome.error),
+        platform::Icon::Exclamation);
     // The data path has already removed the temporary file; this end writes no settings.
     end(1);
     return false;
@@ -171,7 +170,9 @@ void Program::playStartupSound() {
     m_sound->play();
 }
 
-void Program::showStatus(const QString& text, int seconds) { m_statusLine->showStatus(text, seconds); }
+void Program::showStatus(const QString& text, int seconds) {
+    m_statusLine->showStatus(text, seconds);
+}
 
 void Program::saveSettingsAndEnd() {
     if (m_ended) return;

@@ -47,7 +47,7 @@ struct Environment {
 
 class Program : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit Program(Environment environment);
     ~Program() override;
 
@@ -72,7 +72,7 @@ public:
     bool hasEnded() const { return m_ended; }
     int exitCode() const { return m_exitCode; }
 
-private:
+  private:
     // False: another copy runs, and this one ends without a word.
     bool takeInstanceLock();
     void buildMainWindow();

@@ -11,14 +11,14 @@ namespace app {
 
 class StatusLine : public QObject {
     Q_OBJECT
-public:
+  public:
     StatusLine(QLabel& status, QTimer& timer2, QString noticeLine, QObject* parent = nullptr);
 
     // seconds 0: the text stays; otherwise the notice line returns after that long.
     void showStatus(const QString& text, int seconds);
     const QString& noticeLine() const { return m_noticeLine; }
 
-private:
+  private:
     QLabel& m_status;
     QTimer& m_timer2;
     QString m_noticeLine;

@@ -133,10 +133,10 @@ void Browser::display(int list) {
         return;
     }
     const int section = sectionOf(outline, entry);
-    const PageView view = pageView(
-        {list, outline.text(entry), outline.text(section >= 0 ? section : entry),
-         tableRecord(list, entry)},
-        m_parts.catalogue.records, m_parts.showGraphics.isChecked());
+    const PageView view =
+        pageView({list, outline.text(entry), outline.text(section >= 0 ? section : entry),
+                  tableRecord(list, entry)},
+                 m_parts.catalogue.records, m_parts.showGraphics.isChecked());
     m_position.displayed(positionKey(list, entry), view.tags);
     render(view);
 }
@@ -159,44 +159,43 @@ void Browser::render(const PageView& view) {
     if (view.title) title.setText(platform::fromCp1252(*view.title));
 
     ui::SongPage& song = m_parts.song;
-    std::visit(
-        Overloaded{
-            [](std::monostate) {},
-            [&](const InfoView& info) {
-                m_parts.info.InfoText->setBytes(info.text);
-                m_parts.info.Orlan->setPicture(info.photo ? m_parts.pictures.Orlan(*info.photo)
-                                                          : QPixmap());
-                song.Credits->hide();
-                song.Line3->hide();
-            },
-            [&](const AlbumView& album) {
-                const ui::AlbumPage& page = m_parts.album;
-                const std::array<ui::ValueField*, 6> boxes = page.boxes();
-                const std::array<ui::Label*, 6> labels = page.boxLabels();
-                for (size_t k = 0; k < boxes.size(); ++k) {
-                    boxes[k]->setText(platform::fromCp1252(album.boxes[k].text));
-                    boxes[k]->setCursorPosition(0);
-                    setColour(*labels[k], album.boxes[k].labelColour());
-                }
-                page.AlbumText->setBytes(album.text);
-                page.Covers->setPicture(album.cover ? m_parts.pictures.Covers(*album.cover)
-                                                    : QPixmap());
-                song.Credits->hide();
-                song.Line3->hide();
-            },
-            [&](const SongView& shown) {
-                song.Credits->setBytes(shown.credits);
-                song.Comments->setBytes(shown.comments);
-                song.SongText->setBytes(shown.lyrics);
-                song.SongText->setVisible(shown.lyricsShown);
-                song.Comments->setVisible(shown.commentsShown);
-                for (size_t k = 0; k < song.LyricsComms.size(); ++k)
-                    song.LyricsComms[k]->setVisible(static_cast<int>(k) == shown.header);
-                song.Credits->show();
-                song.Line3->setVisible(shown.marker);
-            },
-        },
-        view.content);
+    std::visit(Overloaded{
+                   [](std::monostate) {},
+                   [&](const InfoView& info) {
+                       m_parts.info.InfoText->setBytes(info.text);
+                       m_parts.info.Orlan->setPicture(
+                           info.photo ? m_parts.pictures.Orlan(*info.photo) : QPixmap());
+                       song.Credits->hide();
+                       song.Line3->hide();
+                   },
+                   [&](const AlbumView& album) {
+                       const ui::AlbumPage& page = m_parts.album;
+                       const std::array<ui::ValueField*, 6> boxes = page.boxes();
+                       const std::array<ui::Label*, 6> labels = page.boxLabels();
+                       for (size_t k = 0; k < boxes.size(); ++k) {
+                           boxes[k]->setText(platform::fromCp1252(album.boxes[k].text));
+                           boxes[k]->setCursorPosition(0);
+                           setColour(*labels[k], album.boxes[k].labelColour());
+                       }
+                       page.AlbumText->setBytes(album.text);
+                       page.Covers->setPicture(album.cover ? m_parts.pictures.Covers(*album.cover)
+                                                           : QPixmap());
+                       song.Credits->hide();
+                       song.Line3->hide();
+                   },
+                   [&](const SongView& shown) {
+                       song.Credits->setBytes(shown.credits);
+                       song.Comments->setBytes(shown.comments);
+                       song.SongText->setBytes(shown.lyrics);
+                       song.SongText->setVisible(shown.lyricsShown);
+                       song.Comments->setVisible(shown.commentsShown);
+                       for (size_t k = 0; k < song.LyricsComms.size(); ++k)
+                           song.LyricsComms[k]->setVisible(static_cast<int>(k) == shown.header);
+                       song.Credits->show();
+                       song.Line3->setVisible(shown.marker);
+                   },
+               },
+               view.content);
     fitTitle();
 }
 
@@ -204,8 +203,8 @@ void Browser::fitTitle() {
     ui::Label& title = *m_parts.title.Title;
     QFont font = title.font();
     const QString caption = title.text();
-    const int points = fittedTitlePoints(
-        font.pointSize(), platform::twipsGeometry(title).width, [&](int size) {
+    const int points =
+        fittedTitlePoints(font.pointSize(), platform::twipsGeometry(title).width, [&](int size) {
             font.setPointSize(size);
             return QFontMetrics(font).horizontalAdvance(caption) * platform::twipsPerPixelX();
         });

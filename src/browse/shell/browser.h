@@ -59,7 +59,7 @@ struct BrowserParts {
 
 class Browser : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit Browser(BrowserParts parts, QObject* parent = nullptr);
 
     void display(int list);
@@ -83,7 +83,7 @@ public:
 
     const Position& position() const { return m_position; }
 
-private:
+  private:
     void connectControls();
     platform::OutlineModel& model(int list);
     std::string_view tableRecord(int list, int index) const;

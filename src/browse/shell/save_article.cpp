@@ -66,10 +66,10 @@ void saveArticle(const ArticleParts& parts) {
     }
     const QString proposed =
         platform::fromCp1252(proposedFileName(platform::toCp1252(parts.title.Title->text())));
-    const std::optional<QString> chosen = platform::prompts().chooseFile(
-        &parts.window,
-        {kDialogTitle, kFilter, proposed, QDir::currentPath(), /*refuseReadOnly=*/true,
-         /*pathMustExist=*/true});
+    const std::optional<QString> chosen =
+        platform::prompts().chooseFile(&parts.window, {kDialogTitle, kFilter, proposed,
+                                                       QDir::currentPath(), /*refuseReadOnly=*/true,
+                                                       /*pathMustExist=*/true});
     if (!chosen || chosen->isEmpty()) return;
     if (!append(*chosen, articleText(visibleArticle(parts))))
         platform::prompts().message(&parts.window,

@@ -29,8 +29,9 @@ void GameShow::layOut() {
 
     const platform::TwipsRect area = platform::twipsGeometry(pic3);
     const platform::TwipsRect panel = platform::twipsGeometry(*page.GameOptions);
-    platform::moveTwips(*page.GameOptions, static_cast<int>(std::lround(area.width / 2.0 - panel.width / 2.0)),
-           static_cast<int>(std::lround(area.height / 2.0 - panel.height / 2.0)));
+    platform::moveTwips(*page.GameOptions,
+                        static_cast<int>(std::lround(area.width / 2.0 - panel.width / 2.0)),
+                        static_cast<int>(std::lround(area.height / 2.0 - panel.height / 2.0)));
 
     platform::moveTwips(*page.Grid, platform::twipsGeometry(*page.Grid).left, 1440);
     QPalette board = page.Grid->palette();

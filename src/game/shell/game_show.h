@@ -28,7 +28,7 @@ struct GameParts {
 
 class GameShow : public QObject {
     Q_OBJECT
-public:
+  public:
     // Places the game page, centres the set-up panel on it and fills the member lists.
     explicit GameShow(GameParts parts, QObject* parent = nullptr);
 
@@ -37,7 +37,7 @@ public:
     // and may be given as the answer; anything else clears the choice.
     void echoAnswer();
 
-private:
+  private:
     void layOut();
 
     GameParts m_parts;

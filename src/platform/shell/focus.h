@@ -8,8 +8,7 @@ namespace platform {
 // Focus that returns with the window, or goes to a popup (a menu), is not a move between
 // the window's controls.
 inline bool movedBetweenControls(const QFocusEvent& event) {
-    return event.reason() != Qt::ActiveWindowFocusReason &&
-           event.reason() != Qt::PopupFocusReason;
+    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
 }
 
 }  // namespace platform

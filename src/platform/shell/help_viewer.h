@@ -11,13 +11,13 @@ namespace platform {
 
 class HelpViewer : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit HelpViewer(QWidget* parent = nullptr);
 
     void showContents(const QString& helpFile);
     QTextBrowser& browser() { return *m_browser; }
 
-private:
+  private:
     QTextBrowser* m_browser = nullptr;
 };
 

@@ -21,7 +21,7 @@ namespace platform {
 
 class OutlineList : public QAbstractScrollArea {
     Q_OBJECT
-public:
+  public:
     explicit OutlineList(QWidget* parent = nullptr);
 
     OutlineModel& model() { return m_model; }
@@ -37,7 +37,7 @@ public:
     void ensureVisible(int index);
     int rowHeight() const;
 
-signals:
+  signals:
     void Click();
     void DblClick();
     void PictureClick(int index);
@@ -46,7 +46,7 @@ signals:
     void KeyUp(int keyCode);
     void GotFocus();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -56,7 +56,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     enum class Part { None, PlusMinus, Picture, Text };
     Part partAt(QPoint point, int& index);
     // Brings the shown rows and the scroll range up to date after model changes.

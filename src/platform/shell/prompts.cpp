@@ -26,7 +26,7 @@ QString qtFilter(const QString& filter) {
 // Refuses a read-only file, or a name in a missing folder, in the dialog itself, so the
 // caller never gets one.
 class FileDialog : public QFileDialog {
-public:
+  public:
     FileDialog(QWidget* parent, const FileRequest& request)
         : QFileDialog(parent, request.title, request.folder, qtFilter(request.filter)),
           m_request(request) {
@@ -39,8 +39,7 @@ public:
     void accept() override {
         const QStringList files = selectedFiles();
         if (!files.isEmpty()) {
-            if (const QString refusal = fileRefusal(m_request, files.first());
-                !refusal.isEmpty()) {
+            if (const QString refusal = fileRefusal(m_request, files.first()); !refusal.isEmpty()) {
                 QMessageBox::warning(this, windowTitle(), refusal);
                 return;
             }
@@ -48,7 +47,7 @@ public:
         QFileDialog::accept();
     }
 
-private:
+  private:
     FileRequest m_request;
 };
 
@@ -59,8 +58,9 @@ QString fileRefusal(const FileRequest& request, const QString& file) {
     if (request.pathMustExist && !info.absoluteDir().exists())
         return info.absolutePath() + "\nThis folder does not exist.\nCheck the path and try again.";
     if (request.refuseReadOnly && info.exists() && info.isFile() && !info.isWritable())
-        return info.fileName() + "\nThis file is set to read-only.\n"
-                                 "Try again with a different file name.";
+        return info.fileName() +
+               "\nThis file is set to read-only.\n"
+               "Try again with a different file name.";
     return {};
 }
 
@@ -78,10 +78,18 @@ Answer QtPrompts::message(QWidget* parent, const QString& text, Icon icon, Butto
     box.setWindowTitle(title.isEmpty() ? QStringLiteral("Tavro") : title);
     box.setText(text);
     switch (icon) {
-        case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-        case Icon::Question: box.setIcon(QMessageBox::Question); break;
-        case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case Icon::Information: box.setIcon(QMessageBox::Information); break;
+        case Icon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case Icon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case Icon::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case Icon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
     }
     if (buttons == Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

@@ -17,9 +17,9 @@ enum class Answer { Ok, Yes, No };
 
 struct FileRequest {
     QString title;
-    QString filter;        // "Text Files (*.txt)|*.txt|All Files (*.*)|*.*" style
+    QString filter;  // "Text Files (*.txt)|*.txt|All Files (*.*)|*.*" style
     QString proposedName;
-    QString folder;        // where the dialog starts
+    QString folder;               // where the dialog starts
     bool refuseReadOnly = false;  // a read-only file is refused and the user asked again
     bool pathMustExist = false;   // so is a name in a folder that does not exist
 };
@@ -28,7 +28,7 @@ struct FileRequest {
 QString fileRefusal(const FileRequest& request, const QString& file);
 
 class Prompts {
-public:
+  public:
     virtual ~Prompts() = default;
     // title empty: the program's title "Tavro".
     virtual Answer message(QWidget* parent, const QString& text, Icon icon,
@@ -46,7 +46,7 @@ Prompts& prompts();
 Prompts* installPrompts(Prompts* p);
 
 class QtPrompts final : public Prompts {
-public:
+  public:
     Answer message(QWidget* parent, const QString& text, Icon icon, Buttons buttons,
                    const QString& title) override;
     std::optional<QString> chooseFile(QWidget* parent, const FileRequest& request) override;

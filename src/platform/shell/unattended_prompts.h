@@ -7,7 +7,7 @@
 namespace platform {
 
 class UnattendedPrompts final : public Prompts {
-public:
+  public:
     Answer message(QWidget*, const QString&, Icon, Buttons buttons, const QString&) override {
         return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
     }

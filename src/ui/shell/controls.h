@@ -17,23 +17,23 @@ namespace ui {
 // Shows its picture from the top left at its own size, or stretched over the control.
 class Image : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Image(QWidget* parent = nullptr);
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return m_picture; }
     void setStretch(bool stretch);
 
-signals:
+  signals:
     // x and y in twips from the control's top left.
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void Click();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QPixmap m_picture;
     bool m_stretch = false;
     bool m_pressed = false;
@@ -43,19 +43,19 @@ private:
 // the control is tall enough for a second line; otherwise it is cut off at the edge.
 class Label : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit Label(QWidget* parent = nullptr);
 
-signals:
+  signals:
     void Click();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     void fitWrapping();
     bool m_pressed = false;
 };
@@ -63,16 +63,16 @@ private:
 // A rectangle with a border colour and an optional solid fill.
 class Shape : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Shape(QWidget* parent = nullptr);
     void setBorderColour(const QColor& colour);
     void setFill(std::optional<QColor> fill);
     bool filled() const { return m_fill.has_value(); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QColor m_border = Qt::black;
     std::optional<QColor> m_fill;
 };
@@ -80,16 +80,16 @@ private:
 // A straight line between two points of its container, in twips.
 class Line : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Line(QWidget* parent = nullptr);
     void setEnds(int x1, int y1, int x2, int y2);
     void setColour(const QColor& colour);
     void setPenWidth(int pixels);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     void place();
     QPoint m_from, m_to;  // twips
     QColor m_colour = Qt::black;
@@ -100,20 +100,20 @@ private:
 // (its children count from inside it), and presses in twips.
 class PictureBox : public QFrame {
     Q_OBJECT
-public:
+  public:
     explicit PictureBox(QWidget* parent = nullptr);
     void setBorder(bool border);
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return m_picture; }
 
-signals:
+  signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QPixmap m_picture;
 };
 
@@ -124,7 +124,7 @@ private:
 
 class TextPane : public QPlainTextEdit {
     Q_OBJECT
-public:
+  public:
     explicit TextPane(QWidget* parent = nullptr);
 
     void setBytes(std::string bytes);
@@ -132,15 +132,15 @@ public:
     int selectionStartByte() const;
     void selectBytes(int start, int length);
 
-signals:
+  signals:
     void GotFocus();
     void LostFocus();
 
-protected:
+  protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-private:
+  private:
     std::string m_bytes;
 };
 
@@ -148,20 +148,20 @@ private:
 // either puts its caret back at the start or keeps caret and selection as they were.
 class ValueField : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     enum class OnLeave { CaretToStart, KeepSelection };
     explicit ValueField(QWidget* parent = nullptr);
     void setOnLeave(OnLeave onLeave) { m_onLeave = onLeave; }
 
-signals:
+  signals:
     void GotFocus();
     void LostFocus();
 
-protected:
+  protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-private:
+  private:
     OnLeave m_onLeave = OnLeave::CaretToStart;
 };
 

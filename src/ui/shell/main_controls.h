@@ -144,10 +144,14 @@ struct StatusStrip {
     // The thumbnail pair of MemberPic1..MemberPic4, left to right.
     std::array<Image*, 2>& memberPic(int thumbnail) {
         switch (thumbnail) {
-            case 1: return MemberPic1;
-            case 2: return MemberPic2;
-            case 3: return MemberPic3;
-            default: return MemberPic4;
+            case 1:
+                return MemberPic1;
+            case 2:
+                return MemberPic2;
+            case 3:
+                return MemberPic3;
+            default:
+                return MemberPic4;
         }
     }
 };

@@ -20,7 +20,7 @@ namespace ui {
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit MainWindow(QWidget* parent = nullptr);
 
     // Fills the five lists from the loaded stores.
@@ -40,15 +40,15 @@ public:
     // One tick of Timer1: one member thumbnail, chosen at random, swaps its two pictures.
     void onTimer1();
 
-signals:
+  signals:
     // The user closes the window, or chooses an exit command: the program ends in order.
     void closeRequested();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void sizeToScreen();
 
     MainControls m_controls;

@@ -11,14 +11,14 @@ namespace ui {
 
 class PictureStore : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PictureStore(QWidget* parent = nullptr);
 
     QPixmap Covers(int index) const { return pick(m_covers, index); }
     QPixmap Orlan(int index) const { return pick(m_orlan, index); }
     QPixmap GridBackGround(int index) const { return pick(m_gridBackGround, index); }
 
-private:
+  private:
     template <size_t N>
     static QPixmap pick(const std::array<QPixmap, N>& set, int index) {
         return index >= 0 && static_cast<size_t>(index) < N ? set[static_cast<size_t>(index)]

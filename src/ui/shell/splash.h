@@ -30,7 +30,7 @@ struct SplashControls {
 
 class Splash : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit Splash(QWidget* parent = nullptr);
 
     // The load handling: the display-mode check (false when the user chose to stop),
@@ -46,10 +46,10 @@ public:
 
     SplashControls& controls() { return m_controls; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     SplashControls m_controls;
 };
 

@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include "database/band.h"
-
 #include "support/shell/program_fixture.h"
 #include "ui/shell/controls.h"
 
@@ -38,7 +37,8 @@ TEST_F(StartUp, AMissingDataFileEndsWithTheLoadErrorAndWritesNoSettings) {
     EXPECT_FALSE(start());
     ASSERT_EQ(prompts.shown.size(), 1u);
     const auto& box = prompts.shown[0];
-    EXPECT_TRUE(box.text.startsWith("An error occured while loading Tavro:\r\n\r\nNo such file or directory"))
+    EXPECT_TRUE(box.text.startsWith(
+        "An error occured while loading Tavro:\r\n\r\nNo such file or directory"))
         << box.text.toStdString();
     EXPECT_EQ(box.icon, platform::Icon::Exclamation);
     EXPECT_EQ(box.title, "Tavro");
@@ -59,7 +59,8 @@ TEST_F(StartUp, ADamagedDataTextNamesTheLineAndRemovesTheTemporaryFile) {
 TEST_F(StartUp, ASecondInstanceEndsSilently) {
     shipFiles();
     ASSERT_TRUE(start());
-    app::Program second({programFolder, settingsFolder, cacheFolder, {"tavro", "/F"}, &clock, [](int) {}});
+    app::Program second(
+        {programFolder, settingsFolder, cacheFolder, {"tavro", "/F"}, &clock, [](int) {}});
     EXPECT_FALSE(second.startUp());
     EXPECT_TRUE(second.hasEnded());
     EXPECT_EQ(second.mainWindow(), nullptr);
@@ -99,19 +100,21 @@ TEST_F(StartUp, BirthdayGreetingsComeFirstWithTheInformationIcon) {
                   std::stoi(std::string(pell.birthday.substr(0, 2)))};
     ASSERT_TRUE(start());
     ASSERT_FALSE(prompts.shown.empty());
-    EXPECT_EQ(prompts.shown[0].text, "Happy Birthday, PELL DANVOY! " + QString::number(2000 - pell.birthYear) + " today!");
+    EXPECT_EQ(prompts.shown[0].text,
+              "Happy Birthday, PELL DANVOY! " + QString::number(2000 - pell.birthYear) + " today!");
     EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Information);
     EXPECT_EQ(prompts.shown[0].title, "Tavro");
 }
 
 // Records what the splash's progress line shows each time it is painted.
 class ProgressWatcher : public QObject {
-public:
+  public:
     QStringList captions;
     bool eventFilter(QObject* object, QEvent* event) override {
         auto* label = qobject_cast<QLabel*>(object);
         if (event->type() == QEvent::Paint && label && label->objectName() == "Label4" &&
-            label->window()->objectName() == "HangOn" && (captions.isEmpty() || captions.last() != label->text()))
+            label->window()->objectName() == "HangOn" &&
+            (captions.isEmpty() || captions.last() != label->text()))
             captions << label->text();
         return false;
     }
@@ -123,10 +126,10 @@ TEST_F(StartUp, TheSplashShowsEachStepAsItComes) {
     qApp->installEventFilter(&watcher);
     ASSERT_TRUE(start());
     qApp->removeEventFilter(&watcher);
-    EXPECT_EQ(watcher.captions, (QStringList{"Attempting to do somersaults and backflips",
-                                             "Loading those gorgeous graphics",
-                                             "Decompressing lyrics and things",
-                                             "Eating and digesting information"}));
+    EXPECT_EQ(watcher.captions,
+              (QStringList{"Attempting to do somersaults and backflips",
+                           "Loading those gorgeous graphics", "Decompressing lyrics and things",
+                           "Eating and digesting information"}));
 }
 
 TEST_F(StartUp, ClosingTheWindowEndsInOrderOnce) {
@@ -148,6 +151,7 @@ TEST_F(StartUp, TheStatusLineRestsOnTheNoticeLineAndFallsBackAfterATimedMessage)
     EXPECT_TRUE(window().timer2().isActive());
     EXPECT_EQ(window().timer2().interval(), 3000);
     window().timer2().setInterval(5);  // the same fall-back, sooner
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window().controls().status.Status->text() == notice; }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window().controls().status.Status->text() == notice; }));
     EXPECT_FALSE(window().timer2().isActive());
 }

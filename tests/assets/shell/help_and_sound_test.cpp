@@ -7,27 +7,26 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
-
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
 
-QByteArray asset(const char* path)
-{
+QByteArray asset(const char* path) {
     QFile file(QStringLiteral(TAVRO_ASSETS_DIR "/") + QLatin1String(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-TEST(HelpFile, EveryLinkLeadsToAnAnchorInTheFile)
-{
+TEST(HelpFile, EveryLinkLeadsToAnAnchorInTheFile) {
     const QString html = QString::fromUtf8(asset("help/TAVRO.HLP"));
     ASSERT_FALSE(html.isEmpty());
     QSet<QString> anchors;
-    for (const auto& m : QRegularExpression(QStringLiteral("<a\\s+name=\"([^\"]+)\"")).globalMatch(html))
+    for (const auto& m :
+         QRegularExpression(QStringLiteral("<a\\s+name=\"([^\"]+)\"")).globalMatch(html))
         anchors.insert(m.captured(1));
     int links = 0;
-    for (const auto& m : QRegularExpression(QStringLiteral("href=\"([^\"]*)\"")).globalMatch(html)) {
+    for (const auto& m :
+         QRegularExpression(QStringLiteral("href=\"([^\"]*)\"")).globalMatch(html)) {
         const QString target = m.captured(1);
         ++links;
         ASSERT_TRUE(target.startsWith(u'#')) << "points outside the file: " << target.toStdString();
@@ -37,16 +36,13 @@ TEST(HelpFile, EveryLinkLeadsToAnAnchorInTheFile)
     EXPECT_FALSE(html.contains(QRegularExpression(QStringLiteral("<(script|img|link|object)\\b"))));
 }
 
-std::uint32_t le(const QByteArray& b, int at, int bytes)
-{
+std::uint32_t le(const QByteArray& b, int at, int bytes) {
     std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        v = (v << 8) | std::uint8_t(b[at + i]);
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | std::uint8_t(b[at + i]);
     return v;
 }
 
-TEST(StartUpSound, IsShortAudibleMonoPcm)
-{
+TEST(StartUpSound, IsShortAudibleMonoPcm) {
     const QByteArray wav = asset("sound/tavro.wav");
     ASSERT_GE(wav.size(), 44);
     EXPECT_EQ(wav.left(4), "RIFF");

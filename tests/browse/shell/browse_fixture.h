@@ -88,7 +88,7 @@ inline const QByteArray kBrowseData =
     "|1`010190-05------03------`Platinum```Second solo.`\r\n";
 
 class BrowseFixture : public ProgramFixture {
-protected:
+  protected:
     void SetUp() override {
         writeDataText(kBrowseData);
         ASSERT_TRUE(start());

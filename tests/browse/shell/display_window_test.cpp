@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "game/shell/game_show.h"
-#include "database/band.h"
 #include "browse/info_captions.h"
-#include "platform/shell/text.h"
 #include "browse/shell/browse_fixture.h"
+#include "database/band.h"
+#include "game/shell/game_show.h"
+#include "platform/shell/text.h"
 #include "platform/shell/twips.h"
 #include "ui/shell/picture_store.h"
 
@@ -27,7 +27,7 @@ bool samePicture(const QPixmap& a, const QPixmap& b) {
 }  // namespace
 
 class ItemDisplay : public BrowseFixture {
-protected:
+  protected:
     const ui::PictureStore& store() { return *program->pictureStore(); }
 
     void pressImage(QWidget* image, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
@@ -93,7 +93,8 @@ TEST_F(ItemDisplay, AnAlbum) {
     EXPECT_EQ(colourOf(c().album.Label3), kBright);
     EXPECT_EQ(colourOf(c().album.Label4), kBright);
     EXPECT_EQ(colourOf(c().album.Label6), kBright);
-    for (QWidget* label : {c().album.Label7, c().album.Label8, c().album.Label9}) EXPECT_EQ(colourOf(label), kDark);
+    for (QWidget* label : {c().album.Label7, c().album.Label8, c().album.Label9})
+        EXPECT_EQ(colourOf(label), kDark);
     EXPECT_EQ(c().album.AlbumText->toPlainText(), "Wolf Hour text.\nSecond paragraph.");
     EXPECT_EQ(c().title.Title->text(), "Wolf Hour");
     EXPECT_TRUE(samePicture(c().album.Covers->picture(), store().Covers(7)));
@@ -106,9 +107,11 @@ TEST_F(ItemDisplay, AnEmptyAlbumAndDarkLabels) {
     EXPECT_EQ(page(), 1);
     EXPECT_EQ(c().album.UKDate->text(), "");
     EXPECT_EQ(c().album.USDate->text(), "5 March 1985");
-    for (ui::ValueField* box : {c().album.UKChart, c().album.USChart, c().album.JapanChart, c().album.OzChart})
+    for (ui::ValueField* box :
+         {c().album.UKChart, c().album.USChart, c().album.JapanChart, c().album.OzChart})
         EXPECT_EQ(box->text(), "");
-    for (QWidget* label : {c().album.Label3, c().album.Label6, c().album.Label7, c().album.Label8, c().album.Label9})
+    for (QWidget* label :
+         {c().album.Label3, c().album.Label6, c().album.Label7, c().album.Label8, c().album.Label9})
         EXPECT_EQ(colourOf(label), kDark);
     EXPECT_EQ(colourOf(c().album.Label4), kBright);
     // The next album's certification stands alone beside a missing peak.

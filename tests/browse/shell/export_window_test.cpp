@@ -12,7 +12,7 @@
 using testing_support::BrowseFixture;
 
 class ExportArticle : public BrowseFixture {
-protected:
+  protected:
     QString folder = root.path() + "/exports/";
 
     void SetUp() override {
@@ -148,8 +148,12 @@ TEST_F(ExportBytes, TheFileHoldsTheRecordsBytesExactly) {
         "000|Odd Bytes\r\n001Article\r\n*\r\n"
         "003 |Album\r\n002 Song\r\n*\r\n*\r\n"
         "#`\r\n"
-        "~00`No\xa0" "break \x81\x8d\x8f\x90\x9d" " end.\r\nSecond\rline.`\r\n"
-        "&0Cr\xa0" "edits`Com\x81" "ments`Lyric\xa0\x9d`\r\n"
+        "~00`No\xa0"
+        "break \x81\x8d\x8f\x90\x9d"
+        " end.\r\nSecond\rline.`\r\n"
+        "&0Cr\xa0"
+        "edits`Com\x81"
+        "ments`Lyric\xa0\x9d`\r\n"
         "|0`-----------------````Album.`\r\n");
     ASSERT_TRUE(start());
     window().activateWindow();
@@ -163,10 +167,14 @@ TEST_F(ExportBytes, TheFileHoldsTheRecordsBytesExactly) {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     };
     EXPECT_EQ(exported("info.txt"),
-              "ODD BYTES : Article\r\n\r\nNo\xa0" "break \x81\x8d\x8f\x90\x9d" " end.\r\n"
+              "ODD BYTES : Article\r\n\r\nNo\xa0"
+              "break \x81\x8d\x8f\x90\x9d"
+              " end.\r\n"
               "Second\rline.\r\n");
     program->browser()->goToItem(1, 1);
     EXPECT_EQ(exported("song.txt"),
-              "SONG\r\n\r\nCredits:\r\nCr\xa0" "edits\r\n\r\nComments:\r\nCom\x81" "ments\r\n\r\n"
+              "SONG\r\n\r\nCredits:\r\nCr\xa0"
+              "edits\r\n\r\nComments:\r\nCom\x81"
+              "ments\r\n\r\n"
               "Lyric\xa0\x9d\r\n");
 }

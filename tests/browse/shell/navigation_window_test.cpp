@@ -2,15 +2,15 @@
 
 #include <QListWidget>
 
-#include "database/band.h"
 #include "browse/shell/browse_fixture.h"
+#include "database/band.h"
 #include "platform/shell/twips.h"
 
 using platform::OutlineModel;
 using testing_support::BrowseFixture;
 
 class Navigation : public BrowseFixture {
-protected:
+  protected:
     // A press on the visible tab strip at a pixel row.
     void pressStripAt(int y, Qt::MouseButton button = Qt::LeftButton) {
         ui::Image& strip = visibleTab();
@@ -187,7 +187,8 @@ TEST_F(Navigation, GoToItemOnAnAlbumAndTheRefreshForm) {
     browser().goToItem(1, std::string_view("5"));
     EXPECT_EQ(c().song.Credits->toPlainText(), "Estmere");
     // Damaged references are skipped.
-    for (const char* bad : {";", ";x", "", "99", ";-3"}) browser().goToItem(1, std::string_view(bad));
+    for (const char* bad : {";", ";x", "", "99", ";-3"})
+        browser().goToItem(1, std::string_view(bad));
     browser().goToItem(7, 1);
     EXPECT_EQ(model(1).current(), 5);
     EXPECT_EQ(visibleList(), 1);

@@ -14,7 +14,7 @@ using platform::OutlineModel;
 // A real list on screen beside a box that can hold the focus: "Album" (0) with songs
 // 1 and 2, "Other" (3) with song 4, "Last" (5).
 class OutlineListTest : public ::testing::Test {
-protected:
+  protected:
     QWidget window;
     OutlineList& list = *new OutlineList(&window);
     QLineEdit& elsewhere = *new QLineEdit(&window);

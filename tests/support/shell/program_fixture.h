@@ -2,10 +2,11 @@
 // Starts the real program offscreen in a folder of its own: a program folder holding the
 // data file (the shipped one unless a test writes another) and an empty settings folder.
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "app/shell/program.h"
@@ -16,7 +17,7 @@
 namespace testing_support {
 
 class ProgramFixture : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir root;
     QString programFolder = root.path() + "/program/";
     QString settingsFolder = root.path() + "/settings/";
@@ -46,8 +47,9 @@ protected:
     }
 
     bool start(QStringList arguments = {"tavro", "/F"}) {
-        program = std::make_unique<app::Program>(app::Environment{
-            programFolder, settingsFolder, cacheFolder, arguments, &clock, [this](int code) { endedWith = code; }});
+        program = std::make_unique<app::Program>(
+            app::Environment{programFolder, settingsFolder, cacheFolder, arguments, &clock,
+                             [this](int code) { endedWith = code; }});
         return program->startUp();
     }
 

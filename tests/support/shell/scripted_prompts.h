@@ -20,15 +20,15 @@ struct Shown {
 };
 
 class ScriptedPrompts : public platform::Prompts {
-public:
+  public:
     ScriptedPrompts() { m_previous = platform::installPrompts(this); }
     ~ScriptedPrompts() override { platform::installPrompts(m_previous); }
 
     std::vector<Shown> shown;
-    std::deque<platform::Answer> answers;             // next answers to Yes/No boxes (default Yes)
+    std::deque<platform::Answer> answers;  // next answers to Yes/No boxes (default Yes)
     std::vector<platform::FileRequest> fileRequests;
-    std::deque<std::optional<QString>> files;         // next file dialog results (default cancel)
-    std::function<void(QDialog&)> onModal;             // plays the user inside a modal dialog
+    std::deque<std::optional<QString>> files;  // next file dialog results (default cancel)
+    std::function<void(QDialog&)> onModal;     // plays the user inside a modal dialog
     int beeps = 0;
 
     platform::Answer message(QWidget*, const QString& text, platform::Icon icon,
@@ -66,7 +66,7 @@ public:
         return out;
     }
 
-private:
+  private:
     platform::Prompts* m_previous = nullptr;
 };
 

@@ -14,8 +14,8 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-#include "game/shell/game_show.h"
 #include "database/band.h"
+#include "game/shell/game_show.h"
 #include "platform/shell/help_viewer.h"
 #include "platform/shell/outline_list.h"
 #include "platform/shell/text.h"
@@ -30,7 +30,7 @@ using platform::TwipsRect;
 
 // The real program, started from the shipped files in small-fonts mode.
 class MainWindowTest : public testing_support::ProgramFixture {
-protected:
+  protected:
     void SetUp() override {
         platform::overrideTwipsPerPixel(15);
         shipFiles();
@@ -206,7 +206,8 @@ TEST_F(MainWindowTest, OneTimer1TickSwapsExactlyOneThumbnail) {
         std::array<bool, 8> before{};
         for (int m = 1; m <= 4; ++m)
             for (int e = 0; e < 2; ++e)
-                before[static_cast<size_t>((m - 1) * 2 + e)] = c().status.memberPic(m)[e]->isHidden();
+                before[static_cast<size_t>((m - 1) * 2 + e)] =
+                    c().status.memberPic(m)[e]->isHidden();
         clock.fractions.push_back(fraction);
         window().onTimer1();
         for (int m = 1; m <= 4; ++m) {
@@ -216,16 +217,17 @@ TEST_F(MainWindowTest, OneTimer1TickSwapsExactlyOneThumbnail) {
                     << "draw " << fraction << ", MemberPic" << m << "(" << e << ")";
             }
         }
-        EXPECT_NE(c().status.memberPic(member)[0]->isHidden(), c().status.memberPic(member)[1]->isHidden());
+        EXPECT_NE(c().status.memberPic(member)[0]->isHidden(),
+                  c().status.memberPic(member)[1]->isHidden());
     }
 }
 
 TEST_F(MainWindowTest, LeavingADateOrUkUsChartFieldDropsItsSelectionJapanAndAustraliaKeepTheirs) {
     c().pages.Pic[1]->show();
     c().album.AlbumText->setPlainText("Somewhere else to click.");
-    const std::pair<ui::ValueField*, bool> fields[] = {{c().album.UKDate, false},    {c().album.USDate, false},
-                                                       {c().album.UKChart, false},   {c().album.USChart, false},
-                                                       {c().album.JapanChart, true}, {c().album.OzChart, true}};
+    const std::pair<ui::ValueField*, bool> fields[] = {
+        {c().album.UKDate, false},  {c().album.USDate, false},    {c().album.UKChart, false},
+        {c().album.USChart, false}, {c().album.JapanChart, true}, {c().album.OzChart, true}};
     for (auto [field, keeps] : fields) {
         const std::string name = field->objectName().toStdString();
         field->setText("12  (5 weeks on chart)");

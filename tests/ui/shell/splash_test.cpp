@@ -21,7 +21,7 @@ const QString kWarning = QString::fromLatin1(ui::largeFontsWarning.data(),
                                              static_cast<qsizetype>(ui::largeFontsWarning.size()));
 
 class SplashTest : public ProgramFixture {
-protected:
+  protected:
     void TearDown() override { platform::overrideTwipsPerPixel(0); }
 
     bool warned() const {
