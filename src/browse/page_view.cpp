@@ -63,22 +63,22 @@ PageView pageView(const EntryToShow& entry, const std::vector<std::string>& reco
             view.content = infoView(info, showGraphics);
             break;
         }
-        case '|': {
-            const AlbumRecord album = splitAlbum(record);
-            view.page = 1;
-            view.mask = album.mask;
-            if (informationList) view.captions = infoCaptions(entry.section, entry.text);
-            view.title = entry.text;
-            view.content = albumView(album, showGraphics);
-            break;
-        }
+        case '|':
         case '&': {
-            const SongRecord song = splitSong(record);
-            view.page = 2;
-            view.mask = song.mask;
+            // Albums and songs carry their entry's own title; in the information list the
+            // heading and photo caption follow the entry as well.
+            view.page = tag == '|' ? 1 : 2;
             if (informationList) view.captions = infoCaptions(entry.section, entry.text);
             view.title = entry.text;
-            view.content = songView(song);
+            if (tag == '|') {
+                const AlbumRecord album = splitAlbum(record);
+                view.mask = album.mask;
+                view.content = albumView(album, showGraphics);
+            } else {
+                const SongRecord song = splitSong(record);
+                view.mask = song.mask;
+                view.content = songView(song);
+            }
             break;
         }
         default:
