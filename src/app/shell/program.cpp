@@ -11,6 +11,7 @@
 #include "app/shell/status_line.h"
 #include "browse/shell/browser.h"
 #include "browse/shell/save_article.h"
+#include "calendar/shell/calendar_window.h"
 #include "database/data_file.h"
 #include "game/shell/game_show.h"
 #include "platform/clock.h"
@@ -82,6 +83,8 @@ bool Program::startUp() {
 
     m_splash->setProgress("Decompressing lyrics and things");
     if (!loadDatabase()) return false;
+    m_calendar = std::make_unique<calendar::CalendarWindow>(m_catalogue.calendar,
+                                                            m_env.clock->today(), m_window.get());
     m_window->setCatalogue(m_catalogue);
     m_splash.reset();
     m_window->show();
@@ -117,6 +120,9 @@ void Program::buildMainWindow() {
     connect(&window, &ui::MainWindow::closeRequested, this, &Program::saveSettingsAndEnd);
     connect(menus.SaveAs, &QAction::triggered, this, [this, &window, &c] {
         browse::saveArticle({window, c.title, c.pages, c.info, c.album, c.song});
+    });
+    connect(menus.OpenCalendar, &QAction::triggered, this, [this] {
+        if (m_calendar) prompts().runModal(*m_calendar);
     });
     connect(menus.About, &QAction::triggered, this, &Program::showAbout);
     connect(menus.Contents, &QAction::triggered, this, &Program::showHelp);

@@ -18,6 +18,9 @@ class QSoundEffect;
 namespace browse {
 class Browser;
 }
+namespace calendar {
+class CalendarWindow;
+}
 namespace game {
 class GameShow;
 }
@@ -64,6 +67,7 @@ class Program : public QObject {
     ui::MainWindow* mainWindow() { return m_window.get(); }
     browse::Browser* browser() { return m_browser.get(); }
     game::GameShow* game() { return m_game.get(); }
+    calendar::CalendarWindow* calendar() { return m_calendar.get(); }
     folders::FaveArray& faveArray() { return m_faveArray; }
     const ui::PictureStore* pictureStore() const { return m_pictures.get(); }
     platform::HelpViewer* helpViewer() { return m_help.get(); }
@@ -91,6 +95,7 @@ class Program : public QObject {
     std::unique_ptr<ui::MainWindow> m_window;
     std::unique_ptr<browse::Browser> m_browser;
     std::unique_ptr<game::GameShow> m_game;
+    std::unique_ptr<calendar::CalendarWindow> m_calendar;  // m_window's child: goes first
     std::unique_ptr<platform::HelpViewer> m_help;
     StatusLine* m_statusLine = nullptr;
     QSoundEffect* m_sound = nullptr;

@@ -1,0 +1,147 @@
+// A day's entries over two calendar lists of 20 000 lines each, beside a plain scan of the
+// same lines that only compares the date characters with the same day. The core's text and
+// the Calendar window's whole refresh (Text1 included) are each measured against it.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calendar/day_entries.h"
+#include "calendar/shell/calendar_window.h"
+
+namespace {
+
+constexpr int kLinesPerList = 20000;
+
+// Dates spread over the 1960s to the 1990s and every day of the year (31 February
+// included), with entry texts of 20 to 80 characters.
+calendar::Lists makeLists() {
+    calendar::Lists lists;
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    for (auto& list : lists) {
+        for (int i = 0; i < kLinesPerList; ++i) {
+            const std::string date =
+                std::to_string(60 + next(40)) +
+                calendar::dayKey(1 + static_cast<int>(next(12)), 1 + static_cast<int>(next(31)));
+            list.push_back(date + "Somewhere, Town Hall - " + std::string(next(60), 'x'));
+        }
+    }
+    return lists;
+}
+
+const calendar::Lists& lists() {
+    static const calendar::Lists l = makeLists();
+    return l;
+}
+
+// Every key of the day and month lists, the same order for every measure.
+const std::vector<std::string>& keys() {
+    static const std::vector<std::string> k = [] {
+        std::vector<std::string> out;
+        for (int month = 1; month <= calendar::kMonths; ++month)
+            for (int day = 1; day <= calendar::kDays; ++day)
+                out.push_back(calendar::dayKey(month, day));
+        return out;
+    }();
+    return k;
+}
+
+std::size_t plainScan(const std::string& key) {
+    std::size_t found = 0;
+    for (const auto& list : lists())
+        for (const std::string& line : list)
+            if (line.size() >= 6 && line.compare(2, 4, key) == 0) ++found;
+    return found;
+}
+
+double g_plainSeconds = 0;
+long g_plainRuns = 0;
+
+// Times one step, keeps the figure for the ratio and hands it to the framework.
+template <class Step>
+double timed(benchmark::State& state, Step step) {
+    const auto started = std::chrono::steady_clock::now();
+    step();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    state.SetIterationTime(seconds);
+    return seconds;
+}
+
+void measurePlainScan(int runs) {
+    for (int i = 0; i < runs; ++i) {
+        const auto started = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(plainScan(keys()[static_cast<std::size_t>(i) % keys().size()]));
+        g_plainSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        ++g_plainRuns;
+    }
+}
+
+void reportRatio(benchmark::State& state, double seconds, long runs) {
+    // Run on its own (a filter): the baseline is measured here, in the same run.
+    if (g_plainRuns == 0) measurePlainScan(2000);
+    state.counters["x_plain"] = (seconds / runs) / (g_plainSeconds / g_plainRuns);
+}
+
+void BM_CalendarPlainScan(benchmark::State& state) {
+    g_plainSeconds = 0;
+    g_plainRuns = 0;
+    std::size_t k = 0;
+    for (auto _ : state) {
+        const std::string& key = keys()[k++ % keys().size()];
+        g_plainSeconds += timed(state, [&] { benchmark::DoNotOptimize(plainScan(key)); });
+        ++g_plainRuns;
+    }
+}
+BENCHMARK(BM_CalendarPlainScan)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
+void BM_CalendarDayText(benchmark::State& state) {
+    double seconds = 0;
+    long runs = 0;
+    std::size_t k = 0;
+    for (auto _ : state) {
+        const std::string& key = keys()[k++ % keys().size()];
+        seconds += timed(
+            state, [&] { benchmark::DoNotOptimize(calendar::dayText(lists(), key, true, true)); });
+        ++runs;
+    }
+    reportRatio(state, seconds, runs);
+}
+BENCHMARK(BM_CalendarDayText)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
+// ShowDay on the real window, offscreen: the day list steps through every day of June.
+void BM_CalendarWindowShowDay(benchmark::State& state) {
+    static int argc = 1;
+    static char name[] = "tavro_bench";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);
+    }
+    calendar::CalendarWindow window(lists(), {1999, 6, 1});
+    double seconds = 0;
+    long runs = 0;
+    int day = 0;
+    for (auto _ : state) {
+        window.controls().Combo1->blockSignals(true);
+        window.controls().Combo1->setCurrentIndex(day++ % calendar::kDays);
+        window.controls().Combo1->blockSignals(false);
+        seconds += timed(state, [&] { window.showDay(); });
+        ++runs;
+    }
+    reportRatio(state, seconds, runs);
+}
+BENCHMARK(BM_CalendarWindowShowDay)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include "calendar/shell/calendar_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/shell/twips.h"
+#include "support/shell/program_fixture.h"
+
+namespace {
+
+using calendar::CalendarWindow;
+
+const calendar::Lists kLists{
+    {{"760101New Year show", "801231Hogmanay", "770612Summer"}, {"850101A single", "700612Album"}}};
+
+// Text1 as std::string, so that a failure prints it.
+std::string shown(CalendarWindow& window) {
+    return window.controls().Text1->toPlainText().toStdString();
+}
+
+QStringList items(const QComboBox& box) {
+    QStringList out;
+    for (int i = 0; i < box.count(); ++i) out << box.itemText(i);
+    return out;
+}
+
+class CalendarWindowTest : public ::testing::Test {
+  protected:
+    void TearDown() override { platform::overrideTwipsPerPixel(0); }
+};
+
+TEST_F(CalendarWindowTest, LoadsOnTodayWithEveryDayAndMonth) {
+    platform::overrideTwipsPerPixel(15);
+    CalendarWindow window(kLists, {1999, 12, 31});
+    auto& c = window.controls();
+    QStringList days;
+    for (int day = 1; day <= 31; ++day) days << QString::number(day);
+    EXPECT_EQ(items(*c.Combo1), days);
+    EXPECT_EQ(items(*c.Combo2),
+              QStringList({"January", "February", "March", "April", "May", "June", "July", "August",
+                           "September", "October", "November", "December"}));
+    EXPECT_EQ(c.Combo1->currentText(), "31");
+    EXPECT_EQ(c.Combo2->currentText(), "December");
+    EXPECT_EQ(shown(window), "1980: Hogmanay\n\n");
+    EXPECT_TRUE(window.isHidden());
+    EXPECT_EQ(window.windowTitle(), "Tavro Calendar");
+    EXPECT_EQ(window.size(), QSize(6975 / 15, 3045 / 15));
+}
+
+TEST_F(CalendarWindowTest, ADateOutsideTheListsFallsBackToTheFirstItems) {
+    CalendarWindow window(kLists, {1999, 0, 40});
+    EXPECT_EQ(window.controls().Combo1->currentText(), "1");
+    EXPECT_EQ(window.controls().Combo2->currentText(), "January");
+    EXPECT_EQ(shown(window), "1976: New Year show\n\n1985: A single\n");
+}
+
+TEST_F(CalendarWindowTest, ArrowsPastTheEndsOfTheDayListChangeTheMonthAndShowTheDayOnce) {
+    struct Case {
+        platform::Date from;
+        Qt::Key key;
+        const char* day;
+        const char* month;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{1999, 12, 31}, Qt::Key_Down, "1", "January", "1976: New Year show\n\n1985: A single\n"},
+        {{1999, 1, 1}, Qt::Key_Up, "31", "December", "1980: Hogmanay\n\n"},
+        {{1999, 6, 11}, Qt::Key_Down, "12", "June", "1977: Summer\n\n1970: Album\n"},
+        {{1999, 6, 13}, Qt::Key_Up, "12", "June", "1977: Summer\n\n1970: Album\n"},
+    };
+    for (const Case& c : cases) {
+        CalendarWindow window(kLists, c.from);
+        window.show();
+        auto& controls = window.controls();
+        QSignalSpy refreshed(controls.Text1, &QPlainTextEdit::textChanged);
+        QTest::keyClick(controls.Combo1, c.key);
+        EXPECT_EQ(controls.Combo1->currentText(), c.day) << c.day << " " << c.month;
+        EXPECT_EQ(controls.Combo2->currentText(), c.month) << c.day << " " << c.month;
+        EXPECT_EQ(shown(window), c.text) << c.day << " " << c.month;
+        EXPECT_EQ(refreshed.count(), 1) << c.day << " " << c.month;
+    }
+}
+
+TEST_F(CalendarWindowTest, TheCheckBoxesFilterTheGroups) {
+    CalendarWindow window(kLists, {1999, 6, 12});
+    window.show();
+    auto& c = window.controls();
+    QTest::mouseClick(c.Check1[calendar::LiveEvents], Qt::LeftButton);
+    EXPECT_EQ(shown(window), "1970: Album\n");
+    QTest::mouseClick(c.Check1[calendar::Releases], Qt::LeftButton);
+    EXPECT_EQ(shown(window), "Can't find anything!");
+    QTest::mouseClick(c.Check1[calendar::LiveEvents], Qt::LeftButton);
+    EXPECT_EQ(shown(window), "1977: Summer\n\n");
+}
+
+TEST_F(CalendarWindowTest, CloseAndEscapeHideTheWindow) {
+    CalendarWindow window(kLists, {1999, 6, 12});
+    window.show();
+    QTest::mouseClick(window.controls().Command1, Qt::LeftButton);
+    EXPECT_TRUE(window.isHidden());
+    window.show();
+    QTest::keyClick(window.controls().Combo1, Qt::Key_Escape);
+    EXPECT_TRUE(window.isHidden());
+}
+
+// The real program on the shipped data, the calendar opened from the keyboard.
+class CalendarProgramTest : public testing_support::ProgramFixture {
+  protected:
+    void SetUp() override {
+        shipFiles();
+        clock.date = {1998, 9, 4};
+        ASSERT_TRUE(start());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    }
+
+    // Ctrl+L on the main window; what the calendar showed while it was open.
+    std::string openCalendar(const std::function<void(CalendarWindow&)>& play = {}) {
+        std::string text;
+        int runs = 0;
+        prompts.onModal = [&](QDialog& dialog) {
+            ++runs;
+            auto& calendar = dynamic_cast<CalendarWindow&>(dialog);
+            text = shown(calendar);
+            if (play) play(calendar);
+            QTest::mouseClick(calendar.controls().Command1, Qt::LeftButton);
+            EXPECT_TRUE(calendar.isHidden());
+        };
+        QTest::keyClick(&window(), Qt::Key_L, Qt::ControlModifier);
+        EXPECT_EQ(runs, 1);
+        return text;
+    }
+};
+
+TEST_F(CalendarProgramTest, CtrlLShowsTodaysEntries) {
+    EXPECT_EQ(openCalendar(),
+              "1976: European tour: Brunnfeld, Stadthalle\n"
+              "1995: Kessick, The Anchor Rooms - Weathervane launch, for two hundred fan club "
+              "members\n\n"
+              "1970: Album: Wolf Hour (US)\n"
+              "1995: Album: Weathervane (UK)\n");
+}
+
+TEST_F(CalendarProgramTest, ReopensOnTheLastChosenDayRefreshed) {
+    openCalendar([](CalendarWindow& calendar) {
+        auto& c = calendar.controls();
+        c.Combo2->setCurrentIndex(5);
+        c.Combo1->setCurrentIndex(11);
+        QTest::mouseClick(c.Check1[calendar::LiveEvents], Qt::LeftButton);
+        c.Text1->setPlainText("scribbled over");
+    });
+    EXPECT_EQ(openCalendar(),
+              "1970: Album: Wolf Hour (UK)\n"
+              "1982: Orlan announce a break after The Long Thaw tour\n");
+    const auto& c = program->calendar()->controls();
+    EXPECT_EQ(c.Combo1->currentText(), "12");
+    EXPECT_EQ(c.Combo2->currentText(), "June");
+    EXPECT_FALSE(c.Check1[calendar::LiveEvents]->isChecked());
+}
+
+}  // namespace
