@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
 
 #include "app/greetings.h"
 #include "app/notice_line.h"
@@ -20,6 +18,7 @@
 #include "platform/shell/outline_list.h"
 #include "platform/shell/pictures.h"
 #include "platform/shell/prompts.h"
+#include "platform/shell/sound.h"
 #include "platform/shell/text.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_window.h"
@@ -63,6 +62,7 @@ bool Program::startUp() {
     m_env.programFolder =
         QString::fromStdString(platform::withTrailingSeparator(m_env.programFolder.toStdString()));
     m_helpFile = shippedFile(m_env.programFolder, "TAVRO.HLP");
+    m_soundFile = shippedFile(m_env.programFolder, "tavro.wav");
     greetBirthdays();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // Decoding the pictures is the longest step; the other cores start on it now.
@@ -169,11 +169,7 @@ bool Program::loadDatabase() {
 }
 
 void Program::playStartupSound() {
-    const QString wav = shippedFile(m_env.programFolder, "tavro.wav");
-    if (!QFileInfo::exists(wav)) return;
-    m_sound = new QSoundEffect(this);
-    m_sound->setSource(QUrl::fromLocalFile(wav));
-    m_sound->play();
+    m_sound = platform::BackgroundSound::play(m_soundFile, this);
 }
 
 void Program::showStatus(const QString& text, int seconds) {

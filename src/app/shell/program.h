@@ -13,8 +13,6 @@
 #include "database/catalogue.h"
 #include "folders/fave_array.h"
 
-class QSoundEffect;
-
 namespace browse {
 class Browser;
 }
@@ -25,6 +23,7 @@ namespace game {
 class GameShow;
 }
 namespace platform {
+class BackgroundSound;
 class Clock;
 class HelpViewer;
 }  // namespace platform
@@ -73,6 +72,7 @@ class Program : public QObject {
     platform::HelpViewer* helpViewer() { return m_help.get(); }
     const database::Catalogue& catalogue() const { return m_catalogue; }
     const QString& helpFile() const { return m_helpFile; }
+    const QString& soundFile() const { return m_soundFile; }
     bool hasEnded() const { return m_ended; }
     int exitCode() const { return m_exitCode; }
 
@@ -88,6 +88,7 @@ class Program : public QObject {
     Environment m_env;
     QLockFile m_instanceLock;
     QString m_helpFile;
+    QString m_soundFile;
     database::Catalogue m_catalogue;
     folders::FaveArray m_faveArray;
     std::unique_ptr<ui::Splash> m_splash;
@@ -98,7 +99,7 @@ class Program : public QObject {
     std::unique_ptr<calendar::CalendarWindow> m_calendar;  // m_window's child: goes first
     std::unique_ptr<platform::HelpViewer> m_help;
     StatusLine* m_statusLine = nullptr;
-    QSoundEffect* m_sound = nullptr;
+    platform::BackgroundSound* m_sound = nullptr;  // none: silent
     bool m_ended = false;
     int m_exitCode = 0;
 };

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QSoundEffect>
 #include <QTest>
 #include <QTimer>
 
@@ -88,9 +87,7 @@ TEST_F(StartUp, TheHelpFileAndTheJingleAreFoundWhateverTheCaseOfTheirNames) {
     ASSERT_TRUE(QFile::rename(programFolder + "tavro.wav", programFolder + "TAVRO.WAV"));
     ASSERT_TRUE(start());
     EXPECT_EQ(program->helpFile(), programFolder + "tavro.hlp");
-    const auto* jingle = program->findChild<QSoundEffect*>();
-    ASSERT_NE(jingle, nullptr);
-    EXPECT_EQ(jingle->source(), QUrl::fromLocalFile(programFolder + "TAVRO.WAV"));
+    EXPECT_EQ(program->soundFile(), programFolder + "TAVRO.WAV");
 }
 
 TEST_F(StartUp, BirthdayGreetingsComeFirstWithTheInformationIcon) {

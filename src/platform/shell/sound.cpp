@@ -1,0 +1,49 @@
+#include "platform/shell/sound.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QFile>
+#include <QMediaDevices>
+
+#include "platform/wave.h"
+
+namespace platform {
+
+namespace {
+// A start-up sound is seconds long; a file far larger is not one.
+constexpr qint64 kMaxSoundBytes = 16 << 20;
+}  // namespace
+
+BackgroundSound::BackgroundSound(QString file, QObject* parent)
+    : QObject(parent), m_file(std::move(file)) {}
+
+BackgroundSound* BackgroundSound::play(const QString& file, QObject* parent) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly) || in.size() > kMaxSoundBytes) return nullptr;
+    const QByteArray bytes = in.readAll();
+    const std::optional<WaveSound> wave =
+        readWave(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    if (!wave) return nullptr;
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) return nullptr;
+    QAudioFormat format;
+    format.setSampleRate(wave->sampleRate);
+    format.setChannelCount(wave->channels);
+    format.setSampleFormat(wave->bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+    if (!device.isFormatSupported(format)) return nullptr;
+
+    auto* sound = new BackgroundSound(file, parent);
+    sound->m_samples = new QBuffer(sound);
+    sound->m_samples->setData(wave->samples.data(), static_cast<qsizetype>(wave->samples.size()));
+    sound->m_samples->open(QIODevice::ReadOnly);
+    sound->m_sink = new QAudioSink(device, format, sound);
+    connect(sound->m_sink, &QAudioSink::stateChanged, sound, [sound](QAudio::State state) {
+        if (state == QAudio::IdleState) sound->m_sink->stop();
+    });
+    sound->m_sink->start(sound->m_samples);
+    return sound;
+}
+
+}  // namespace platform
