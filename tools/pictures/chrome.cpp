@@ -286,11 +286,14 @@ QImage itemPicture(ItemKind kind) {
     throw std::out_of_range("item picture");
 }
 
-QImage icon() {
-    QImage image = canvas(32, 32, ink::night);
+QImage icon(int pixels) {
+    QImage image = canvas(pixels, pixels, ink::night);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(image.rect(), Qt::white);
+    // Designed on a 32-pixel grid and rendered at the size asked for, so each desktop size
+    // is the same picture drawn sharp rather than the small one enlarged.
+    p.scale(pixels / 32.0, pixels / 32.0);
     QPainterPath tile;
     tile.addRoundedRect(QRectF(0.5, 0.5, 31, 31), 6, 6);
     QLinearGradient g(0, 0, 0, 32);

@@ -1,6 +1,8 @@
-// Draws every picture the program ships and writes them as PNG files into the
-// folder named on the command line. The controls that show them are built to
-// these pixel sizes, so a picture of the wrong size stops the run.
+// Draws every picture the program ships and writes them as PNG files: the pictures
+// compiled into the program into the first folder named on the command line, the
+// larger desktop icons, which only the installation uses, into the second. The
+// controls that show them are built to these pixel sizes, so a picture of the wrong
+// size stops the run.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -32,7 +34,7 @@ std::vector<Job> allPictures() {
         {QStringLiteral("logo.png"), {57, 23}, logo},
         {QStringLiteral("title_strip.png"), {497, 33}, titleStrip},
         {QStringLiteral("status_strip.png"), {497, 33}, statusStrip},
-        {QStringLiteral("icon.png"), {32, 32}, icon},
+        {QStringLiteral("icon.png"), {32, 32}, [] { return icon(32); }},
         {QStringLiteral("game_deco_left.png"), {145, 73}, [] { return gameDecoration(true); }},
         {QStringLiteral("game_deco_right.png"), {145, 73}, [] { return gameDecoration(false); }},
         {QStringLiteral("game_stand1.png"), {76, 120}, [] { return gameStand(1); }},
@@ -68,35 +70,53 @@ std::vector<Job> allPictures() {
     return jobs;
 }
 
+// Kept out of the compiled-in pictures, which the program carries whether it needs them
+// or not. The 32-pixel icon is the window's own, and the desktop's 32-pixel one too.
+std::vector<Job> desktopIcons() {
+    std::vector<Job> jobs;
+    for (int pixels : {64, 128, 256})
+        jobs.push_back({numbered("icon", pixels), {pixels, pixels}, [pixels] {
+                            return pictures::icon(pixels);
+                        }});
+    return jobs;
+}
+
+// Writes each job's picture into folder; false (and a message) at the first failure.
+bool drawInto(const QString& folder, const std::vector<Job>& jobs) {
+    const QDir out(folder);
+    if (!QDir().mkpath(out.path())) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
+        return false;
+    }
+    for (const Job& job : jobs) {
+        const QImage image = job.draw();
+        if (image.size() != job.size) {
+            std::fprintf(stderr, "%s: drawn %dx%d, needs %dx%d\n", qPrintable(job.name),
+                         image.width(), image.height(), job.size.width(), job.size.height());
+            return false;
+        }
+        if (!image.save(out.filePath(job.name), "PNG", 9)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(job.name)));
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: draw_pictures OUTPUT_FOLDER\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: draw_pictures PICTURES_FOLDER ICONS_FOLDER\n");
         return 2;
     }
     // Fonts need a GUI application; no window is ever shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    if (!QDir().mkpath(out.path())) {
-        std::fprintf(stderr, "cannot create %s\n", argv[1]);
-        return 1;
-    }
     try {
-        for (const Job& job : allPictures()) {
-            const QImage image = job.draw();
-            if (image.size() != job.size) {
-                std::fprintf(stderr, "%s: drawn %dx%d, needs %dx%d\n", qPrintable(job.name),
-                             image.width(), image.height(), job.size.width(), job.size.height());
-                return 1;
-            }
-            if (!image.save(out.filePath(job.name), "PNG", 9)) {
-                std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(job.name)));
-                return 1;
-            }
-        }
+        if (!drawInto(QString::fromLocal8Bit(argv[1]), allPictures())) return 1;
+        if (!drawInto(QString::fromLocal8Bit(argv[2]), desktopIcons())) return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "draw_pictures: %s\n", e.what());
         return 1;

@@ -14,7 +14,7 @@ QImage titleStrip();
 QImage statusStrip();
 QImage tabStrip(int highlighted);  // 0..3, top to bottom
 QImage lyricsHeader(int k);        // 0..4, which of Lyrics / Comments is shown or missing
-QImage icon();
+QImage icon(int pixels);           // square; 32 in the window, 32 to 256 on the desktop
 
 enum class ItemKind { Closed, Open, Leaf, Plus, Minus };
 QImage itemPicture(ItemKind kind);
