@@ -6,6 +6,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // Lets the desktop tie the window to its entry (org.example.tavro.desktop).
+    QGuiApplication::setDesktopFileName("org.example.tavro");
     platform::SystemClock clock;
     app::Program program({platform::programFolder(),
                           platform::settingsFolder(),
