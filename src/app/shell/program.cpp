@@ -16,7 +16,6 @@
 #include "platform/files.h"
 #include "platform/shell/help_viewer.h"
 #include "platform/shell/outline_list.h"
-#include "platform/shell/pictures.h"
 #include "platform/shell/prompts.h"
 #include "platform/shell/sound.h"
 #include "platform/shell/text.h"
@@ -65,8 +64,6 @@ bool Program::startUp() {
     m_soundFile = shippedFile(m_env.programFolder, "tavro.wav");
     greetBirthdays();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    // Decoding the pictures is the longest step; the other cores start on it now.
-    platform::preloadPictures();
 
     m_splash = std::make_unique<ui::Splash>();
     if (!m_splash->load(m_env.arguments, m_env.programFolder)) {

@@ -56,7 +56,7 @@ void applyLook(QWidget& widget, const Look& look, const platform::TwipsRect& pla
         label->setText(caption);
         label->setAlignment(alignment(look.align));
     } else if (auto* image = qobject_cast<Image*>(&widget)) {
-        if (*look.picture) image->setPicture(platform::picture(QString::fromLatin1(look.picture)));
+        if (*look.picture) image->setPictureName(QString::fromLatin1(look.picture));
         image->setStretch(look.stretch);
     } else if (auto* shape = qobject_cast<Shape*>(&widget)) {
         shape->setBorderColour(qColor(look.fore.value_or(kBlack)));

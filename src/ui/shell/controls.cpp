@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/shell/focus.h"
+#include "platform/shell/pictures.h"
 #include "platform/shell/text.h"
 #include "platform/shell/twips.h"
 
@@ -24,7 +25,22 @@ Image::Image(QWidget* parent) : QWidget(parent) {}
 
 void Image::setPicture(const QPixmap& picture) {
     m_picture = picture;
+    m_pictureName.clear();
     update();
+}
+
+void Image::setPictureName(const QString& name) {
+    m_picture = QPixmap();
+    m_pictureName = name;
+    update();
+}
+
+const QPixmap& Image::picture() const {
+    if (!m_pictureName.isEmpty()) {
+        m_picture = platform::picture(m_pictureName);
+        m_pictureName.clear();
+    }
+    return m_picture;
 }
 
 void Image::setStretch(bool stretch) {
@@ -33,12 +49,13 @@ void Image::setStretch(bool stretch) {
 }
 
 void Image::paintEvent(QPaintEvent*) {
-    if (m_picture.isNull()) return;
+    const QPixmap& shown = picture();
+    if (shown.isNull()) return;
     QPainter painter(this);
     if (m_stretch)
-        painter.drawPixmap(rect(), m_picture);
+        painter.drawPixmap(rect(), shown);
     else
-        painter.drawPixmap(0, 0, m_picture);
+        painter.drawPixmap(0, 0, shown);
 }
 
 void Image::mousePressEvent(QMouseEvent* event) {

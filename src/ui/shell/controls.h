@@ -14,13 +14,16 @@
 
 namespace ui {
 
-// Shows its picture from the top left at its own size, or stretched over the control.
+// Shows its picture from the top left at its own size, or stretched over the control. A
+// picture given by name (platform/shell/pictures.h) is decoded when it is first drawn or
+// asked for, so hidden images cost nothing until they show.
 class Image : public QWidget {
     Q_OBJECT
   public:
     explicit Image(QWidget* parent = nullptr);
     void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return m_picture; }
+    void setPictureName(const QString& name);
+    const QPixmap& picture() const;
     void setStretch(bool stretch);
 
   signals:
@@ -34,7 +37,8 @@ class Image : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    QPixmap m_picture;
+    mutable QPixmap m_picture;
+    mutable QString m_pictureName;  // still to decode
     bool m_stretch = false;
     bool m_pressed = false;
 };

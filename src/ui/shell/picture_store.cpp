@@ -7,12 +7,21 @@ namespace ui {
 PictureStore::PictureStore(QWidget* parent) : QWidget(parent) {
     setObjectName("Form2");
     setWindowTitle("Tavro Graphics Server");
-    for (size_t i = 0; i < m_covers.size(); ++i)
-        m_covers[i] = platform::picture(QStringLiteral("cover%1").arg(i, 2, 10, QChar('0')));
-    for (size_t i = 0; i < m_orlan.size(); ++i)
-        m_orlan[i] = platform::picture(QStringLiteral("photo%1").arg(i));
-    for (size_t i = 0; i < m_gridBackGround.size(); ++i)
-        m_gridBackGround[i] = platform::picture(QStringLiteral("grid%1").arg(i));
+}
+
+QPixmap PictureStore::Covers(int index) const {
+    if (index < 0 || index >= kCovers) return {};
+    return platform::picture(QStringLiteral("cover%1").arg(index, 2, 10, QChar('0')));
+}
+
+QPixmap PictureStore::Orlan(int index) const {
+    if (index < 0 || index >= kPhotos) return {};
+    return platform::picture(QStringLiteral("photo%1").arg(index));
+}
+
+QPixmap PictureStore::GridBackGround(int index) const {
+    if (index < 0 || index >= kBoards) return {};
+    return platform::picture(QStringLiteral("grid%1").arg(index));
 }
 
 }  // namespace ui

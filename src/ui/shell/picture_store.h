@@ -1,33 +1,26 @@
 #pragma once
-// The picture store "Form2": a window that is never shown and holds the album covers,
-// the band photographs and the board backgrounds, all loaded when it is made. Callers
-// get copies; the store itself never changes. An index outside a set gives no picture.
+// The picture store "Form2": a window that is never shown and holds the album covers, the
+// band photographs and the board backgrounds. Callers get copies; the store itself never
+// changes. Each picture is decoded the first time it is asked for, well within the moment a
+// page takes to show it. An index outside a set gives no picture.
 
 #include <QPixmap>
 #include <QWidget>
-#include <array>
 
 namespace ui {
 
 class PictureStore : public QWidget {
     Q_OBJECT
-  public:
+public:
+    static constexpr int kCovers = 40;
+    static constexpr int kPhotos = 6;
+    static constexpr int kBoards = 3;
+
     explicit PictureStore(QWidget* parent = nullptr);
 
-    QPixmap Covers(int index) const { return pick(m_covers, index); }
-    QPixmap Orlan(int index) const { return pick(m_orlan, index); }
-    QPixmap GridBackGround(int index) const { return pick(m_gridBackGround, index); }
-
-  private:
-    template <size_t N>
-    static QPixmap pick(const std::array<QPixmap, N>& set, int index) {
-        return index >= 0 && static_cast<size_t>(index) < N ? set[static_cast<size_t>(index)]
-                                                            : QPixmap();
-    }
-
-    std::array<QPixmap, 40> m_covers;
-    std::array<QPixmap, 6> m_orlan;
-    std::array<QPixmap, 3> m_gridBackGround;
+    QPixmap Covers(int index) const;
+    QPixmap Orlan(int index) const;
+    QPixmap GridBackGround(int index) const;
 };
 
 }  // namespace ui
