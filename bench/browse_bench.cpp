@@ -4,19 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <chrono>
 #include <memory>
 #include <vector>
 
 #include "app/shell/program.h"
 #include "browse/shell/browser.h"
-#include "platform/clock.h"
 #include "platform/shell/outline_list.h"
-#include "platform/shell/unattended_prompts.h"
+#include "shipped_program.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_window.h"
 
@@ -30,28 +25,12 @@ struct Shown {
 };
 
 // The program, started once for the whole run.
-struct Session {
-    QTemporaryDir root;
-    platform::UnattendedPrompts prompts;
-    platform::SystemClock clock;
-    std::unique_ptr<app::Program> program;
+struct Session : bench_support::ShippedProgram {
     std::vector<std::pair<int, int>> entries;  // (list, index) of lists 0 to 2
     std::vector<Shown> shown;                  // after each entry's Display, same order
 
     Session() {
-        QDir().mkpath(root.path() + "/program");
-        QDir().mkpath(root.path() + "/settings");
-        for (const char* name : {"TAVRO.DAT", "TAVRO.HLP"})
-            QFile::copy(QStringLiteral(TAVRO_BUILD_DIR "/") + name,
-                        root.path() + "/program/" + name);
-        platform::installPrompts(&prompts);
-        program = std::make_unique<app::Program>(app::Environment{root.path() + "/program/",
-                                                                  root.path() + "/settings/",
-                                                                  root.path() + "/cache/",
-                                                                  {"tavro", "/F"},
-                                                                  &clock,
-                                                                  [](int) {}});
-        if (!program->startUp()) return;
+        if (!start()) return;
         for (int list = 0; list <= 2; ++list)
             for (int i = 0; i < controls().lists.Outline[list]->model().count(); ++i)
                 entries.emplace_back(list, i);
@@ -108,14 +87,7 @@ struct Session {
 };
 
 Session& session() {
-    static int argc = 1;
-    static char name[] = "tavro_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    (void)application;
+    bench_support::ensureApplication();
     static Session s;
     return s;
 }

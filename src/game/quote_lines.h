@@ -1,11 +1,15 @@
 #pragma once
-// Which lyric line the quote game shows for a pick, and which lines it refuses. The
-// random draw of the pick and the retries after a refusal are left to the game itself.
+// Which lyric line the quote game shows for a pick, which lines it refuses, and the draw of
+// one quote from a song.
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace platform {
+class Clock;
+}
 
 namespace game {
 
@@ -19,5 +23,10 @@ std::optional<std::string> quoteForPick(std::string_view record, std::string_vie
 
 // Every quote the song can show, for k = 1 to quotePickCount in turn.
 std::vector<std::string> quotableLines(std::string_view record, std::string_view title);
+
+// One quote of the song, each accepted pick as likely as drawing k until a line passes,
+// but in one draw: a song either yields a quote at once or is known to yield none.
+std::optional<std::string> pickQuote(std::string_view record, std::string_view title,
+                                     platform::Clock& clock);
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/fixed_clock.h"
+
 namespace {
 
 std::string song(const std::string& lyrics) { return "&FHalvard`Comments`" + lyrics; }
@@ -67,4 +69,17 @@ TEST(QuoteLines, RefusedLinesAndUnquotableSongs) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(game::quotableLines(c.record, c.title), c.quotes);
     }
+}
+
+TEST(QuoteLines, OneDrawAmongTheLinesThatPass) {
+    const std::string record = song(
+        "the first line of it\r\nthe second line of it\r\nthird???line of it\r\none space\r\n"
+        "the last line of it");
+    testing_support::FixedClock clock;
+    clock.fractions = {0.0, 0.99};
+    EXPECT_EQ(game::pickQuote(record, "Tide", clock), "the last line of it");
+    EXPECT_EQ(game::pickQuote(record, "Tide", clock), "the first line of it");
+    clock.fractions = {0.5};
+    EXPECT_EQ(game::pickQuote(song("one line\r\nand another"), "Tide", clock), std::nullopt);
+    EXPECT_EQ(clock.fractions.size(), 1u) << "a song with nothing to quote draws nothing";
 }

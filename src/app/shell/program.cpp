@@ -94,6 +94,7 @@ bool Program::startUp() {
     m_window->controls().title.Title->show();
     showStatus(m_statusLine->noticeLine(), 0);
     QApplication::restoreOverrideCursor();
+    m_game->recordSongBase();
     playStartupSound();
     return true;
 }
@@ -107,14 +108,20 @@ void Program::buildMainWindow() {
     window.layOut();
 
     m_game = std::make_unique<game::GameShow>(
-        game::GameParts{c.pages, c.game, c.setup, c.lists.Outline[database::GameSongs]->model()});
+        game::GameParts{window, c.title, c.lists, c.pages, c.game, c.setup, menus, *m_pictures,
+                        m_catalogue, *m_env.clock, [this](int tab) { m_browser->selectTab(tab); },
+                        [this] { saveSettingsAndEnd(); }});
     m_browser = std::make_unique<browse::Browser>(
         browse::BrowserParts{window, c.title, c.lists, c.pages, c.info, c.album, c.song, c.status,
                              window.timer1(), *menus.ShowGraphics, *m_pictures, m_catalogue,
                              [this](int index) { return m_faveArray.recordOf(index); },
                              [this] { m_game->echoAnswer(); }});
 
-    connect(&window, &ui::MainWindow::closeRequested, this, &Program::saveSettingsAndEnd);
+    connect(&window, &ui::MainWindow::closeRequested, this, [this] {
+        // Closing the window during a game ends the game first.
+        if (m_game->isOpen()) m_game->closeGame();
+        saveSettingsAndEnd();
+    });
     connect(menus.SaveAs, &QAction::triggered, this, [this, &window, &c] {
         browse::saveArticle({window, c.title, c.pages, c.info, c.album, c.song});
     });

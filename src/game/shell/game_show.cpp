@@ -1,26 +1,59 @@
 #include "game/shell/game_show.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <cmath>
 
 #include "browse/navigation.h"
 #include "database/band.h"
+#include "database/catalogue.h"
+#include "game/shell/board_picture.h"
+#include "game/song_list.h"
+#include "platform/shell/colour.h"
 #include "platform/shell/outline_list.h"
+#include "platform/shell/prompts.h"
 #include "platform/shell/text.h"
 #include "platform/shell/twips.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_controls.h"
+#include "ui/shell/main_menus.h"
+#include "ui/shell/picture_store.h"
 
 namespace game {
 
-GameShow::GameShow(GameParts parts, QObject* parent) : QObject(parent), m_parts(parts) {
+namespace {
+
+constexpr const char* kChooseSquare = "Select a square from the grid below";
+
+void moveLeft(QWidget& widget, int left) {
+    platform::moveTwips(widget, left, platform::twipsGeometry(widget).top);
+}
+
+QString firstName(int member) {
+    return platform::fromCp1252(band::members[static_cast<std::size_t>(member)].firstName);
+}
+
+}  // namespace
+
+GameShow::GameShow(GameParts parts, QObject* parent)
+    : QObject(parent),
+      m_parts(std::move(parts)),
+      m_board(std::make_unique<BoardPicture>(*m_parts.page.Grid)) {
     m_gridTimer = new QTimer(this);
     m_gridTimer->setObjectName("GridTimer");
     m_gridTimer->setInterval(1000);
     layOut();
+    connectControls();
 }
+
+GameShow::~GameShow() = default;
 
 void GameShow::layOut() {
     ui::GamePage& page = m_parts.page;
@@ -46,9 +79,179 @@ void GameShow::layOut() {
     }
 }
 
+void GameShow::connectControls() {
+    ui::GameSetup& setup = m_parts.setup;
+    ui::GamePage& page = m_parts.page;
+    ui::MainMenus& menus = m_parts.menus;
+    // The shortcut still reaches the hidden "&Tavro" menu during a game; it opens nothing then.
+    connect(menus.OpenQuoteGame, &QAction::triggered, this, [this] {
+        if (!isOpen()) openGame();
+    });
+    connect(menus.RestartGame, &QAction::triggered, this, [this] {
+        m_gridTimer->stop();
+        openGame();
+    });
+    connect(menus.EndGame, &QAction::triggered, this, &GameShow::closeGame);
+    connect(menus.ExitThruGame, &QAction::triggered, this, [this] {
+        closeGame();
+        if (m_parts.saveSettingsAndEnd) m_parts.saveSettingsAndEnd();
+    });
+    connect(setup.Command2, &QPushButton::clicked, this, &GameShow::startGame);
+    connect(setup.Command1, &QPushButton::clicked, this, &GameShow::closeGame);
+    connect(setup.OnePlayerGame, &QRadioButton::clicked, this,
+            [this] { m_parts.setup.PlOrlan[1]->setEnabled(false); });
+    connect(setup.Locall, &QRadioButton::clicked, this,
+            [this] { m_parts.setup.PlOrlan[1]->setEnabled(true); });
+    connect(setup.IncludeSolo, &QCheckBox::clicked, this, &GameShow::toggleSoloSongs);
+    for (int button = 0; button < 2; ++button)
+        connect(page.SButton[static_cast<std::size_t>(button)], &QPushButton::clicked, this,
+                [this, button] { answer(button); });
+    connect(page.Grid, &ui::PictureBox::MouseDown, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+                pickSquare(x / platform::twipsPerPixelX(), y / platform::twipsPerPixelY());
+            });
+    connect(m_gridTimer, &QTimer::timeout, this, &GameShow::flash);
+}
+
+platform::OutlineModel& GameShow::songs() {
+    return m_parts.lists.Outline[database::GameSongs]->model();
+}
+
+void GameShow::recordSongBase() { m_songBase = songs().count(); }
+
+bool GameShow::isOpen() const { return !m_parts.pages.Pic[3]->isHidden(); }
+
+void GameShow::openGame() {
+    ui::GamePage& page = m_parts.page;
+    std::array<ui::PictureBox*, 4>& pic = m_parts.pages.Pic;
+    // A restart keeps the title of the page the game covered, not the game's own.
+    if (!isOpen()) m_titleTag = m_parts.title.Title->text();
+    for (int list = 0; list < database::GameSongs; ++list)
+        m_parts.lists.Outline[static_cast<std::size_t>(list)]->hide();
+    m_parts.lists.Outline[database::GameSongs]->show();
+    m_parts.title.Title->setText("The Tavro Quote Gameshow!");
+    page.Quote->setText("Welcome!");
+    page.Quote->show();
+    page.GameOptions->show();
+    pic[3]->show();
+    pic[3]->repaint();
+    for (int k = 0; k <= 2; ++k) {
+        if (!pic[static_cast<std::size_t>(k)]->isHidden()) m_previousPage = k;
+        pic[static_cast<std::size_t>(k)]->hide();
+    }
+    ui::MainMenus& menus = m_parts.menus;
+    menus.QuoteGameMenu->menuAction()->setVisible(true);
+    for (QMenu* menu : {menus.File, menus.Searchy, menus.FaveMenu})
+        menu->menuAction()->setVisible(false);
+    for (QPushButton* button : page.SButton) button->show();
+    placeContestant(kWelcomeLineUp, 0);
+}
+
+void GameShow::placeContestant(int member, int player) {
+    ui::GamePage& page = m_parts.page;
+    moveLeft(*page.Grid, gridLeft(player));
+    for (ui::Image* portrait : page.Gameshow) portrait->hide();
+    if (member >= 0 && member < kMembers) {
+        const auto slot = static_cast<std::size_t>(player == 1 ? 1 : 0);
+        page.PlayerName[slot]->setText(firstName(member));
+        m_game.setCurrentPlayer(player);
+        page.PlayerScore[slot]->setText(QString::number(m_game.memberScore(member)));
+        ui::Image& portrait = *page.Gameshow[static_cast<std::size_t>(member)];
+        moveLeft(portrait, portraitLeft(member, player));
+        portrait.show();
+        return;
+    }
+    page.Grid->hide();
+    for (std::size_t k = 0; k < 2; ++k) {
+        page.PlayerName[k]->setText(firstName(static_cast<int>(k)));
+        page.PlayerScore[k]->setText("0");
+        moveLeft(*page.Gameshow[k], kWelcomeLeft[k]);
+        page.Gameshow[k]->show();
+    }
+}
+
+void GameShow::startGame() {
+    ui::GamePage& page = m_parts.page;
+    ui::GameSetup& setup = m_parts.setup;
+    platform::Prompts& prompts = platform::prompts();
+    if (setup.Locall->isChecked()) {
+        prompts.message(&m_parts.window, "The two player mode isn't done yet, sorry...",
+                        platform::Icon::None);
+        return;
+    }
+    if (!m_game.start(songs(), m_parts.catalogue.records, m_parts.clock)) {
+        prompts.message(&m_parts.window,
+                        "There are no songs to quote from, so the game can't start, sorry...",
+                        platform::Icon::None);
+        return;
+    }
+    page.Quote->setText("Please wait...");
+    page.Quote->repaint();
+    placeContestant(std::max(setup.PlOrlan[0]->currentIndex(), 0), 0);
+    m_parts.window.repaint();
+    m_board->drawBoard(m_parts.pictures.GridBackGround(m_game.board().backgroundIndex),
+                       m_game.board());
+    page.Grid->show();
+    page.GameOptions->hide();
+    page.GameStatus->setText(kChooseSquare);
+    page.Quote->setText("");
+    page.GameStatus->show();
+    // A turn cut short by a restart left its answer open; this board has asked nothing.
+    for (QPushButton* button : page.SButton) button->setEnabled(false);
+    page.SelectedSong->hide();
+}
+
+void GameShow::pickSquare(int x, int y) {
+    if (m_gridTimer->isActive()) return;
+    // Grid lines and burnt squares.
+    const QColor under = m_board->pixel(x, y);
+    if (under == platform::qColor(platform::colours::kBlue) ||
+        under == platform::qColor(platform::colours::kNavy))
+        return;
+    // Measured on the picture the squares are drawn on, so the two always agree.
+    const std::optional<Square> square = hitTest(x, y, m_board->image().width() / 10.0);
+    if (!square || !m_game.pick(*square)) return;
+    startFlash();
+    ui::GamePage& page = m_parts.page;
+    page.GameStatus->setText(
+        "It's your turn, dear. Select the song the above quote is from by clicking on the list "
+        "on the left.");
+    page.SButton[0]->setEnabled(isSong(songs(), songs().current()));
+    page.SButton[1]->setEnabled(true);
+    page.SelectedSong->setText("");
+    page.SelectedSong->show();
+    showQuote();
+}
+
+void GameShow::showQuote() {
+    ui::Label& quote = *m_parts.page.Quote;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    quote.setText("");
+    const std::optional<std::string> line =
+        m_game.quoteAsked(songs(), m_parts.catalogue.records, m_parts.clock);
+    const QString text = line ? platform::fromCp1252(*line) : QString();
+    quote.setText(text);
+    QApplication::restoreOverrideCursor();
+    if (line) QGuiApplication::clipboard()->setText(QString(QChar(3)) + "4" + text);
+}
+
+void GameShow::startFlash() {
+    m_flashLit = false;
+    m_gridTimer->start();
+    flash();
+}
+
+void GameShow::flash() {
+    const std::optional<Square> square = m_game.asked();
+    if (!square) return;
+    m_board->drawSquare(*square, 0, m_flashLit ? kFlashDark : kFlashLight, {},
+                        m_game.board().value(*square));
+    m_flashLit = !m_flashLit;
+}
+
 void GameShow::echoAnswer() {
     if (!m_gridTimer->isActive()) return;
-    const platform::OutlineModel& songs = m_parts.songs;
+    const platform::OutlineModel& songs = m_parts.lists.Outline[database::GameSongs]->model();
     const int entry = songs.current();
     ui::GamePage& page = m_parts.page;
     if (songs.isValid(entry) && songs.level(entry) == 2) {
@@ -60,6 +263,65 @@ void GameShow::echoAnswer() {
         page.SelectedSong->setText("");
         page.SButton[0]->setEnabled(false);
     }
+}
+
+void GameShow::answer(int button) {
+    m_gridTimer->stop();
+    ui::GamePage& page = m_parts.page;
+    const int player = m_game.currentPlayer();
+    const std::optional<Verdict> verdict =
+        m_game.answer(button == 0 ? Reply::ThisOne : Reply::NoIdea, songs().current());
+    if (verdict) {
+        const QString name = page.PlayerName[static_cast<std::size_t>(player)]->text();
+        const bool won = verdict->status != Status::Burnt;
+        m_board->drawSquare(verdict->square, 1, fillOf(verdict->status),
+                            won ? name.left(1) : QString(), 0);
+        page.PlayerScore[static_cast<std::size_t>(player)]->setText(
+            QString::number(verdict->score));
+    }
+    for (QPushButton* b : page.SButton) b->setEnabled(false);
+    page.SelectedSong->hide();
+    if (verdict && verdict->finished) {
+        platform::prompts().message(&m_parts.window,
+                                    "Well done! You've finished. A nice big box would appear "
+                                    "here, but since this version is unfinished it doesn't. "
+                                    "Hmmm! Sorry :)",
+                                    platform::Icon::None);
+        m_gridTimer->stop();
+        openGame();
+    }
+    page.GameStatus->setText(kChooseSquare);
+    page.Quote->setText("");
+}
+
+void GameShow::toggleSoloSongs() {
+    platform::OutlineList& list = *m_parts.lists.Outline[database::GameSongs];
+    list.hide();
+    game::toggleSoloSongs(list.model(), m_parts.catalogue.soloQuote,
+                          m_parts.setup.IncludeSolo->isChecked(), m_songBase);
+    list.show();
+}
+
+void GameShow::closeGame() {
+    ui::ListPanel& lists = m_parts.lists;
+    for (int tab = 0; tab < static_cast<int>(lists.Selection.size()); ++tab) {
+        if (lists.Selection[static_cast<std::size_t>(tab)]->isHidden()) continue;
+        if (m_parts.selectTab) m_parts.selectTab(tab);
+        break;
+    }
+    ui::GamePage& page = m_parts.page;
+    page.Grid->hide();
+    lists.Outline[database::GameSongs]->hide();
+    m_parts.title.Title->setText(m_titleTag);
+    m_parts.pages.Pic[static_cast<std::size_t>(m_previousPage)]->show();
+    m_parts.pages.Pic[3]->hide();
+    ui::MainMenus& menus = m_parts.menus;
+    for (QMenu* menu : {menus.File, menus.Searchy, menus.FaveMenu})
+        menu->menuAction()->setVisible(true);
+    menus.QuoteGameMenu->menuAction()->setVisible(false);
+    page.GameStatus->hide();
+    m_gridTimer->stop();
+    for (QPushButton* button : page.SButton) button->hide();
 }
 
 }  // namespace game

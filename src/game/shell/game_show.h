@@ -1,29 +1,55 @@
 #pragma once
-// The quote game show on the main window's game page Pic(3): it lays the page out at
-// start-up, owns the board's flash timer GridTimer and answers the quiz list's Display by
-// echoing the chosen song.
+// The quote game show on the main window's game page Pic(3): the set-up panel, the board
+// with its flash timer GridTimer, the quote, the answers and the scores, and the menus
+// that run it. Opening it swaps the browsing lists, pages and menus for the game's;
+// closing it puts them back.
 
 #include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "game/quote_game.h"
 
 class QTimer;
+class QWidget;
 
-namespace platform {
-class OutlineModel;
+namespace database {
+struct Catalogue;
 }
+namespace platform {
+class Clock;
+class OutlineModel;
+}  // namespace platform
 namespace ui {
+class PictureStore;
 struct GamePage;
 struct GameSetup;
+struct ListPanel;
+struct MainMenus;
 struct PageArea;
+struct TitleStrip;
 }  // namespace ui
 
 namespace game {
 
+class BoardPicture;
+
 // What the game works on; all of it outlives the game.
 struct GameParts {
+    QWidget& window;  // the parent of its message boxes
+    ui::TitleStrip& title;
+    ui::ListPanel& lists;  // Outline(4) is the game's song list
     ui::PageArea& pages;
     ui::GamePage& page;
     ui::GameSetup& setup;
-    platform::OutlineModel& songs;  // the quiz list Outline(4)
+    ui::MainMenus& menus;
+    const ui::PictureStore& pictures;
+    const database::Catalogue& catalogue;
+    platform::Clock& clock;
+    std::function<void(int tab)> selectTab;    // the browser's, for the list the game covered
+    std::function<void()> saveSettingsAndEnd;  // "E&xit Tavro"
 };
 
 class GameShow : public QObject {
@@ -31,17 +57,46 @@ class GameShow : public QObject {
   public:
     // Places the game page, centres the set-up panel on it and fills the member lists.
     explicit GameShow(GameParts parts, QObject* parent = nullptr);
+    ~GameShow() override;
 
     QTimer& gridTimer() { return *m_gridTimer; }
     // Display of the quiz list: while a square flashes, a song names itself and its album
     // and may be given as the answer; anything else clears the choice.
     void echoAnswer();
+    // Start-up, once the lists are filled: the song list's own length, which clearing
+    // "Include solo albums" returns it to.
+    void recordSongBase();
+
+    // The game page is up.
+    bool isOpen() const;
+    void openGame();
+    void startGame();
+    // A press on the board at pixel (x, y).
+    void pickSquare(int x, int y);
+    void answer(int button);
+    void toggleSoloSongs();
+    void closeGame();
+
+    const QuoteGame& state() const { return m_game; }
+    const BoardPicture& board() const { return *m_board; }
 
   private:
     void layOut();
+    void connectControls();
+    void placeContestant(int member, int player);
+    void showQuote();
+    void startFlash();
+    void flash();
+    platform::OutlineModel& songs();
 
     GameParts m_parts;
     QTimer* m_gridTimer = nullptr;
+    std::unique_ptr<BoardPicture> m_board;
+    QuoteGame m_game;
+    QString m_titleTag;
+    int m_previousPage = 0;
+    int m_songBase = 0;
+    bool m_flashLit = false;  // the flash phase: the light blue is showing
 };
 
 }  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+// The board as drawn: a retained picture of the background, the grid, the value labels and
+// every answered or flashing square. Every change is drawn into the picture and the Grid
+// box shows it, so nothing needs drawing again when the window repaints.
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QPixmap>
+#include <QStaticText>
+#include <QString>
+
+#include "game/board.h"
+
+class QPainter;
+
+namespace ui {
+class PictureBox;
+}
+
+namespace game {
+
+class BoardPicture {
+  public:
+    explicit BoardPicture(ui::PictureBox& grid);
+
+    // The background, the navy then blue grid and every square's shadowed value label.
+    void drawBoard(const QPixmap& background, const Board& board);
+    // Mode 0, the flash: the box filled and the value label again. Mode 1, answered: the
+    // box filled and text centred in bold Times New Roman 12.
+    void drawSquare(Square square, int mode, const platform::Rgb& fill, const QString& text,
+                    int value);
+
+    const QPixmap& image() const { return m_image; }
+    // The colour at pixel (x, y) of the picture; black outside it.
+    QColor pixel(int x, int y) const;
+
+  private:
+    void label(QPainter& painter, Square square, double x, double y, const QString& text);
+    void show();
+
+    ui::PictureBox& m_grid;
+    QPixmap m_image;
+    QFont m_labelFont;
+    QHash<QString, QStaticText> m_labels;  // each value label laid out once in that font
+};
+
+}  // namespace game
