@@ -9,12 +9,15 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <optional>
 #include <string>
 
 namespace ui {
 
 // Shows its picture from the top left at its own size, or stretched over the control.
+// A picture of a strip of tabs names them, so that assistive technology sees a tab list
+// whose tabs are pressed as the mouse would press them.
 class Image : public QWidget {
     Q_OBJECT
   public:
@@ -22,6 +25,15 @@ class Image : public QWidget {
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return m_picture; }
     void setStretch(bool stretch);
+
+    // The tabs share the control equally, top to bottom when it is taller than wide, else
+    // left to right; chosen: the one the picture shows chosen, -1 none.
+    void setTabs(const QStringList& labels, int chosen);
+    const QStringList& tabs() const { return m_tabs; }
+    int chosenTab() const { return m_chosenTab; }
+    QRect tabRect(int tab) const;
+    // A left press and release at the middle of the tab.
+    void pressTab(int tab);
 
   signals:
     // x and y in twips from the control's top left.
@@ -37,6 +49,8 @@ class Image : public QWidget {
     QPixmap m_picture;
     bool m_stretch = false;
     bool m_pressed = false;
+    QStringList m_tabs;
+    int m_chosenTab = -1;
 };
 
 // Transparent unless given a background. The caption wraps at the control's width when
