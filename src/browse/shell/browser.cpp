@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFontMetrics>
+#include <QShortcut>
 #include <QTimer>
 
 #include "browse/navigation.h"
@@ -87,6 +88,7 @@ void Browser::connectControls() {
                     pressHeader(k, button, x);
                 });
     }
+    connectKeys();
     connect(m_parts.info.Orlan, &ui::Image::MouseDown, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { pressPhoto(x, y); });
     for (int thumbnail = 1; thumbnail <= 4; ++thumbnail) {
@@ -94,6 +96,44 @@ void Browser::connectControls() {
             connect(picture, &ui::Image::Click, this,
                     [this, thumbnail] { openProfile(thumbnail); });
     }
+}
+
+// The tab strip and the song page's header from the keyboard. The menus hold Ctrl with
+// letters and F keys only, and the lists and boxes pass Ctrl with these keys on.
+void Browser::connectKeys() {
+    auto onKey = [this](QKeySequence keys, auto act) {
+        connect(new QShortcut(keys, &m_parts.window), &QShortcut::activated, this, act);
+    };
+    const int tabs = static_cast<int>(m_parts.lists.Selection.size());
+    for (int tab = 0; tab < tabs; ++tab)
+        onKey(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + tab)),
+              [this, tab] { keyToTab(tab); });
+    onKey(QKeySequence(Qt::CTRL | Qt::Key_Tab),
+          [this, tabs] { keyToTab((shownTab() + 1) % tabs); });
+    // Shift+Tab arrives as Backtab.
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab})
+        onKey(QKeySequence(Qt::CTRL | Qt::SHIFT | key),
+              [this, tabs] { keyToTab((shownTab() + tabs - 1) % tabs); });
+    onKey(QKeySequence(Qt::CTRL | Qt::Key_PageUp), [this] { keyToSide(0); });
+    onKey(QKeySequence(Qt::CTRL | Qt::Key_PageDown), [this] { keyToSide(1); });
+}
+
+bool Browser::gameShown() const { return !m_parts.pages.Pic[3]->isHidden(); }
+
+int Browser::shownTab() const {
+    const ui::ListPanel& lists = m_parts.lists;
+    for (size_t k = 0; k < lists.Selection.size(); ++k)
+        if (!lists.Selection[k]->isHidden()) return static_cast<int>(k);
+    return 0;
+}
+
+// The game page covers the tab strip: the keys reach no further than the mouse.
+void Browser::keyToTab(int tab) {
+    if (!gameShown()) openTab(tab);
+}
+
+void Browser::keyToSide(int side) {
+    if (!gameShown() && !m_parts.pages.Pic[2]->isHidden()) switchLyricsComments(side);
 }
 
 OutlineModel& Browser::model(int list) {
@@ -165,6 +205,7 @@ void Browser::render(const PageView& view) {
                        m_parts.info.InfoText->setBytes(info.text);
                        m_parts.info.Orlan->setPicture(
                            info.photo ? m_parts.pictures.Orlan(*info.photo) : QPixmap());
+                       m_parts.info.Orlan->setAccessibleName(info.photo ? title.text() : QString());
                        song.Credits->hide();
                        song.Line3->hide();
                    },
@@ -180,6 +221,7 @@ void Browser::render(const PageView& view) {
                        page.AlbumText->setBytes(album.text);
                        page.Covers->setPicture(album.cover ? m_parts.pictures.Covers(*album.cover)
                                                            : QPixmap());
+                       page.Covers->setAccessibleName(album.cover ? title.text() : QString());
                        song.Credits->hide();
                        song.Line3->hide();
                    },
@@ -277,7 +319,10 @@ void Browser::selectTab(int tab) {
 
 void Browser::pressTab(Qt::MouseButton button, int yTwips) {
     if (button != Qt::LeftButton) return;
-    const int tab = tabAt(platform::twipsGeometry(*m_parts.lists.Selection[0]).height, yTwips);
+    openTab(tabAt(platform::twipsGeometry(*m_parts.lists.Selection[0]).height, yTwips));
+}
+
+void Browser::openTab(int tab) {
     selectTab(tab);
     m_parts.lists.Outline[static_cast<size_t>(tab)]->setFocus();
     if (model(tab).isValid(model(tab).current())) display(tab);

@@ -85,11 +85,18 @@ class Browser : public QObject {
 
   private:
     void connectControls();
+    void connectKeys();
+    bool gameShown() const;
+    int shownTab() const;
+    void keyToTab(int tab);
+    void keyToSide(int side);
     platform::OutlineModel& model(int list);
     std::string_view tableRecord(int list, int index) const;
     void render(const PageView& view);
     void fitTitle();
     void pressTab(Qt::MouseButton button, int yTwips);
+    // As a press on the tab: its list up with the focus, its current entry displayed.
+    void openTab(int tab);
     void pressHeader(int header, Qt::MouseButton button, int xTwips);
     void pressPhoto(int xTwips, int yTwips);
     void openProfile(int thumbnail);

@@ -5,9 +5,11 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <utility>
 
 #include "platform/shell/focus.h"
 #include "platform/shell/key_codes.h"
+#include "platform/shell/outline_accessible.h"
 #include "platform/shell/pictures.h"
 #include "platform/shell/text.h"
 
@@ -24,6 +26,7 @@ enum { Plus = 3, Minus = 4 };
 }  // namespace
 
 OutlineList::OutlineList(QWidget* parent) : QAbstractScrollArea(parent) {
+    installAccessibleFactoryOnce<&OutlineAccessible::factory>();
     static const char* names[] = {"item_closed", "item_open", "item_leaf", "item_plus",
                                   "item_minus"};
     for (size_t i = 0; i < m_pictures.size(); ++i) m_pictures[i] = picture(names[i]);
@@ -46,10 +49,76 @@ int OutlineList::visibleRows() const { return std::max(1, viewport()->height() /
 void OutlineList::sync() {
     if (!m_dirty) return;
     m_dirty = false;
-    m_rows = m_model.shownEntries();
+    std::vector<int> before = std::exchange(m_rows, m_model.shownEntries());
     QScrollBar* bar = verticalScrollBar();
     bar->setRange(0, std::max(0, static_cast<int>(m_rows.size()) - visibleRows()));
     bar->setPageStep(visibleRows());
+    announceChanges(before);
+}
+
+void OutlineList::announceChanges(const std::vector<int>& rowsBefore) {
+    const int count = m_model.count();
+    const bool replaced = count != static_cast<int>(m_seenExpanded.size());
+    if (replaced) {
+        // Entry interfaces go by index; after an insertion or removal an index may stand
+        // for another entry.
+        m_accessibleEntries.clear();
+        m_seenExpanded.assign(static_cast<size_t>(count), false);
+        for (int i = 0; i < count; ++i)
+            m_seenExpanded[static_cast<size_t>(i)] = m_model.expanded(i);
+    } else {
+        for (int i = 0; i < count; ++i) {
+            if (m_seenExpanded[static_cast<size_t>(i)] == m_model.expanded(i)) continue;
+            m_seenExpanded[static_cast<size_t>(i)] = m_model.expanded(i);
+            const int row = rowOf(i);
+            if (row < 0) continue;
+            QAccessible::State changed;
+            changed.expanded = true;
+            changed.collapsed = true;
+            QAccessibleStateChangeEvent event(this, changed);
+            event.setChild(row);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    if (replaced || rowsBefore != m_rows) {
+        QAccessibleEvent event(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (m_model.current() != m_seenCurrent) {
+        m_seenCurrent = m_model.current();
+        if (hasFocus()) announce(QAccessible::Focus, m_seenCurrent);
+        announce(QAccessible::Selection, m_seenCurrent);
+    }
+}
+
+void OutlineList::announce(QAccessible::Event type, int index) {
+    const int row = rowOf(index);
+    if (row < 0) return;
+    QAccessibleEvent event(this, type);
+    event.setChild(row);
+    QAccessible::updateAccessibility(&event);
+}
+
+const std::vector<int>& OutlineList::shownEntries() {
+    sync();
+    return m_rows;
+}
+
+QAccessibleInterface* OutlineList::accessibleEntry(int index) {
+    if (!m_model.isValid(index)) return nullptr;
+    return m_accessibleEntries.get(index, [&] { return makeEntryAccessible(this, index); });
+}
+
+void OutlineList::pressText(int index) {
+    if (!m_model.isValid(index)) return;
+    setFocus(Qt::OtherFocusReason);
+    m_model.setCurrent(index);
+    ensureVisible(index);
+    emit Click();
+}
+
+void OutlineList::pressPlusMinus(int index) {
+    if (m_model.hasSubItems(index)) emit PictureDblClick(index);
 }
 
 int OutlineList::rowOf(int index) {
@@ -234,6 +303,8 @@ void OutlineList::keyReleaseEvent(QKeyEvent* event) {
 void OutlineList::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
+    sync();
+    announce(QAccessible::Focus, m_model.current());
     if (movedBetweenControls(*event)) emit GotFocus();
 }
 

@@ -9,13 +9,18 @@
 // PictureDblClick(index), leaving the current entry to the program. A press on the plus
 // or minus box asks for the entry to open or close, so it too gives PictureDblClick.
 // KeyPress carries the character code (Enter 13), KeyUp the key code (Up 38, Down 40).
+//
+// Assistive technology sees the shown entries as a tree (outline_accessible.h); the list
+// announces a new current entry, an entry that opens or closes, and new rows.
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QPixmap>
 #include <array>
 #include <vector>
 
 #include "platform/outline_model.h"
+#include "platform/shell/accessible_parts.h"
 
 namespace platform {
 
@@ -36,6 +41,17 @@ class OutlineList : public QAbstractScrollArea {
     // Scrolls so that the entry, when shown, is in sight.
     void ensureVisible(int index);
     int rowHeight() const;
+
+    // The shown entries, top to bottom, and the row of one of them (-1: not shown).
+    const std::vector<int>& shownEntries();
+    int rowOf(int index);
+
+    // What a press on the entry's text, or on its plus or minus box, does; for assistive
+    // technology, which cannot point.
+    void pressText(int index);
+    void pressPlusMinus(int index);
+    // The accessible interface of an entry; nullptr for no entry.
+    QAccessibleInterface* accessibleEntry(int index);
 
   signals:
     void Click();
@@ -59,9 +75,11 @@ class OutlineList : public QAbstractScrollArea {
   private:
     enum class Part { None, PlusMinus, Picture, Text };
     Part partAt(QPoint point, int& index);
-    // Brings the shown rows and the scroll range up to date after model changes.
+    // Brings the shown rows and the scroll range up to date after model changes, and
+    // announces them.
     void sync();
-    int rowOf(int index);
+    void announceChanges(const std::vector<int>& rowsBefore);
+    void announce(QAccessible::Event type, int index);
     int visibleRows() const;
     void moveCurrent(int rows);
     int indentOf(int index) const;
@@ -70,6 +88,10 @@ class OutlineList : public QAbstractScrollArea {
     std::vector<int> m_rows;  // the shown entries, top to bottom
     bool m_dirty = false;
     std::array<QPixmap, 5> m_pictures;  // closed, open, leaf, plus, minus
+    // What was last announced: the expanded flag of every entry and the current entry.
+    std::vector<bool> m_seenExpanded;
+    int m_seenCurrent = -1;
+    AccessibleParts m_accessibleEntries;  // by entry index
 };
 
 }  // namespace platform

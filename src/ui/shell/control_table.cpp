@@ -9,6 +9,7 @@
 #include "platform/shell/colour.h"
 #include "platform/shell/fonts.h"
 #include "platform/shell/pictures.h"
+#include "platform/shell/text.h"
 #include "ui/shell/controls.h"
 
 namespace ui {
@@ -58,6 +59,11 @@ void applyLook(QWidget& widget, const Look& look, const platform::TwipsRect& pla
     } else if (auto* image = qobject_cast<Image*>(&widget)) {
         if (*look.picture) image->setPictureName(QString::fromLatin1(look.picture));
         image->setStretch(look.stretch);
+        if (!look.tabs.empty()) {
+            QStringList labels;
+            for (const char* tab : look.tabs) labels << QString::fromLatin1(tab);
+            image->setTabs(labels, look.chosenTab);
+        }
     } else if (auto* shape = qobject_cast<Shape*>(&widget)) {
         shape->setBorderColour(qColor(look.fore.value_or(kBlack)));
         shape->setFill(look.fill ? std::optional<QColor>(qColor(*look.fill)) : std::nullopt);
@@ -80,6 +86,10 @@ void applyLook(QWidget& widget, const Look& look, const platform::TwipsRect& pla
     } else if (auto* frame = qobject_cast<QGroupBox*>(&widget)) {
         frame->setTitle(caption);
     }
+    if (!look.accessibleName.empty())
+        widget.setAccessibleName(platform::fromCp1252(look.accessibleName));
+    if (!look.accessibleDescription.empty())
+        widget.setAccessibleDescription(platform::fromCp1252(look.accessibleDescription));
     if (!look.tabStop) widget.setFocusPolicy(Qt::ClickFocus);
     widget.setEnabled(look.enabled);
     // Placed before it is shown, or Qt would first size it to its contents.
@@ -88,6 +98,19 @@ void applyLook(QWidget& widget, const Look& look, const platform::TwipsRect& pla
     else
         platform::setTwipsGeometry(widget, place);
     widget.setHidden(!look.visible);
+}
+
+void labelControl(QWidget& label, QWidget* target) {
+    if (auto* caption = qobject_cast<QLabel*>(&label)) caption->setBuddy(target);
+}
+
+void orderTabStops(std::span<QWidget* const> widgets) {
+    QWidget* previous = nullptr;
+    for (QWidget* widget : widgets) {
+        if ((widget->focusPolicy() & Qt::TabFocus) == 0) continue;
+        if (previous) QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 void stack(QWidget& widget) {

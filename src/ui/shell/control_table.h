@@ -2,14 +2,17 @@
 // Layout as data: each window declares its controls once, in a table that mirrors its
 // layout in twips, and is built from it. A row names the control, the slot of the
 // window's control struct that it fills (the slot's type is the control's kind), its
-// container, its rectangle and its look.
+// container, its rectangle and its look, which includes what a screen reader is told.
+// Tab stops take the focus in table order.
 
 #include <QHash>
 #include <QString>
 #include <QWidget>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "platform/colour.h"
 #include "platform/shell/twips.h"
@@ -44,6 +47,17 @@ struct Look {
     bool checked = false;
     bool textLeft = false;  // check boxes: caption left of the box
     int penWidth = 1;       // lines, in pixels
+    // What assistive technology reads for the control: the words of the label beside a box,
+    // what a picture shows. Empty: the toolkit's own (a caption, a label's text).
+    std::string_view accessibleName = {};
+    std::string_view accessibleDescription = {};
+    // Images drawn as a strip of tabs: the tab labels in order (top to bottom when the
+    // picture is taller than wide, else left to right) and the one it shows chosen.
+    std::span<const char* const> tabs = {};
+    int chosenTab = -1;
+    // Labels: the control whose caption they are, for a screen reader that names a box by
+    // its label (a drop-down list is named so under Linux whatever its own name).
+    const char* labelFor = "";
 };
 
 template <class Controls>
@@ -81,6 +95,10 @@ QWidget* makeControlIn(Controls& controls, QWidget* parent) {
 }
 
 void applyLook(QWidget& widget, const Look& look, const platform::TwipsRect& place);
+// The label is the caption of target (labelFor).
+void labelControl(QWidget& label, QWidget* target);
+// Chains the focus through the tab stops in the order given.
+void orderTabStops(std::span<QWidget* const> widgets);
 // Within a container, filled shapes are backdrops at the bottom, and windowed controls
 // (boxes, buttons, lists, pages) lie above the drawn ones (labels, images, shapes,
 // lines), whatever their order in the table; call once per control, in table order.
@@ -90,14 +108,20 @@ template <class Controls>
 QHash<QString, QWidget*> buildControls(Controls& controls, QWidget& client,
                                        std::span<const ControlRow<Controls>> rows) {
     QHash<QString, QWidget*> byName;
+    std::vector<QWidget*> inOrder;
     for (const auto& row : rows) {
         QWidget* container = *row.container ? byName.value(row.container, &client) : &client;
         QWidget* widget = row.make(controls, container);
         widget->setObjectName(row.name);
         applyLook(*widget, row.look, row.place);
         byName.insert(row.name, widget);
+        inOrder.push_back(widget);
     }
-    for (const auto& row : rows) stack(*byName.value(row.name));
+    for (const auto& row : rows)
+        if (*row.look.labelFor)
+            labelControl(*byName.value(row.name), byName.value(row.look.labelFor));
+    for (QWidget* widget : inOrder) stack(*widget);
+    orderTabStops(inOrder);
     return byName;
 }
 

@@ -1,10 +1,12 @@
 #include "ui/shell/controls.h"
 
+#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/shell/accessible_parts.h"
 #include "platform/shell/focus.h"
 #include "platform/shell/pictures.h"
 #include "platform/shell/text.h"
@@ -14,14 +16,111 @@ namespace ui {
 
 namespace {
 
-QPoint twipsOf(const QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    return {p.x() * platform::twipsPerPixelX(), p.y() * platform::twipsPerPixelY()};
+QPoint twipsOf(QPoint pixels) {
+    return {pixels.x() * platform::twipsPerPixelX(), pixels.y() * platform::twipsPerPixelY()};
 }
+
+QPoint twipsOf(const QMouseEvent* event) { return twipsOf(event->position().toPoint()); }
+
+// One tab of an image that shows a tab strip.
+class TabAccessible : public platform::AccessiblePart {
+  public:
+    TabAccessible(Image* image, int tab) : AccessiblePart(image), m_tab(tab) {}
+
+    bool isValid() const override { return image() && m_tab < image()->tabs().size(); }
+
+    QString text(QAccessible::Text kind) const override {
+        return isValid() && kind == QAccessible::Name ? image()->tabs().at(m_tab) : QString();
+    }
+    QRect rect() const override {
+        if (!isValid()) return {};
+        const QRect local = image()->tabRect(m_tab);
+        return QRect(image()->mapToGlobal(local.topLeft()), local.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QAccessible::State liveState() const override {
+        QAccessible::State state;
+        state.selectable = true;
+        state.selected = image()->chosenTab() == m_tab;
+        state.invisible = !image()->isVisible();
+        return state;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (isValid() && name == pressAction()) image()->pressTab(m_tab);
+    }
+
+    int tab() const { return m_tab; }
+
+  private:
+    Image* image() const { return static_cast<Image*>(owner()); }
+    int m_tab;
+};
+
+// A picture, or a tab list whose children are its tabs.
+class ImageAccessible : public QAccessibleWidget {
+  public:
+    explicit ImageAccessible(Image* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+
+    static QAccessibleInterface* factory(const QString&, QObject* object) {
+        if (auto* image = qobject_cast<Image*>(object)) return new ImageAccessible(image);
+        return nullptr;
+    }
+
+    QAccessible::Role role() const override {
+        return image()->tabs().isEmpty() ? QAccessible::Graphic : QAccessible::PageTabList;
+    }
+    int childCount() const override { return static_cast<int>(image()->tabs().size()); }
+    QAccessibleInterface* child(int tab) const override {
+        if (tab < 0 || tab >= childCount()) return nullptr;
+        return m_tabs.get(tab, [&] { return new TabAccessible(image(), tab); });
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto* tab = dynamic_cast<const TabAccessible*>(child);
+        return tab && tab->parent() == this ? tab->tab() : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint at = image()->mapFromGlobal(QPoint(x, y));
+        for (int tab = 0; tab < childCount(); ++tab)
+            if (image()->tabRect(tab).contains(at)) return child(tab);
+        return nullptr;
+    }
+
+  private:
+    Image* image() const { return static_cast<Image*>(widget()); }
+    mutable platform::AccessibleParts m_tabs;
+};
 
 }  // namespace
 
-Image::Image(QWidget* parent) : QWidget(parent) {}
+Image::Image(QWidget* parent) : QWidget(parent) {
+    platform::installAccessibleFactoryOnce<&ImageAccessible::factory>();
+}
+
+void Image::setTabs(const QStringList& labels, int chosen) {
+    m_tabs = labels;
+    m_chosenTab = chosen;
+}
+
+QRect Image::tabRect(int tab) const {
+    const int count = static_cast<int>(m_tabs.size());
+    if (tab < 0 || tab >= count) return {};
+    if (height() > width()) {
+        const int top = height() * tab / count;
+        return QRect(0, top, width(), height() * (tab + 1) / count - top);
+    }
+    const int left = width() * tab / count;
+    return QRect(left, 0, width() * (tab + 1) / count - left, height());
+}
+
+void Image::pressTab(int tab) {
+    const QRect box = tabRect(tab);
+    if (box.isEmpty()) return;
+    const QPoint at = twipsOf(box.center());
+    emit MouseDown(Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
+    emit Click();
+}
 
 void Image::setPicture(const QPixmap& picture) {
     m_picture = picture;

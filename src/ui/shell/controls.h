@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <optional>
 #include <string>
 
@@ -16,7 +17,9 @@ namespace ui {
 
 // Shows its picture from the top left at its own size, or stretched over the control. A
 // picture given by name (platform/shell/pictures.h) is decoded when it is first drawn or
-// asked for, so hidden images cost nothing until they show.
+// asked for, so hidden images cost nothing until they show. A picture of a strip of tabs
+// names them, so that assistive technology sees a tab list whose tabs are pressed as the
+// mouse would press them.
 class Image : public QWidget {
     Q_OBJECT
   public:
@@ -25,6 +28,15 @@ class Image : public QWidget {
     void setPictureName(const QString& name);
     const QPixmap& picture() const;
     void setStretch(bool stretch);
+
+    // The tabs share the control equally, top to bottom when it is taller than wide, else
+    // left to right; chosen: the one the picture shows chosen, -1 none.
+    void setTabs(const QStringList& labels, int chosen);
+    const QStringList& tabs() const { return m_tabs; }
+    int chosenTab() const { return m_chosenTab; }
+    QRect tabRect(int tab) const;
+    // A left press and release at the middle of the tab.
+    void pressTab(int tab);
 
   signals:
     // x and y in twips from the control's top left.
@@ -41,6 +53,8 @@ class Image : public QWidget {
     mutable QString m_pictureName;  // still to decode
     bool m_stretch = false;
     bool m_pressed = false;
+    QStringList m_tabs;
+    int m_chosenTab = -1;
 };
 
 // Transparent unless given a background. The caption wraps at the control's width when

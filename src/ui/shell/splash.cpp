@@ -35,7 +35,7 @@ constexpr QSize kPictureSize(400, 250);
 // One control a line, so that the table reads like the layout it mirrors.
 // clang-format off
 const ControlRow<S> kRows[] = {
-    {at<&S::Image1>, "Image1", "", {0, 0, 6000, 3750}, {.picture = "splash"}},
+    {at<&S::Image1>, "Image1", "", {0, 0, 6000, 3750}, {.picture = "splash", .accessibleName = "Tavro"}},
     {at<&S::Label1>, "Label1", "", {4545, 600, 735, 255},
      {.fore = kGrey, .align = Align::Right, .caption = "version"}},
     {at<&S::Label2>, "Label2", "", {5385, 450, 495, 375},
@@ -52,7 +52,8 @@ const ControlRow<S> kRows[] = {
      {.fore = kBlue, .back = kWhite, .caption = "http://www.kessick.example/tavro/"}},
     {at<&S::Line2>, "Line2", "", {150, 3240, 3270, 3240}, {.fore = kBlue}},
     {at<&S::Label4>, "Label4", "", {150, 3360, 4785, 255},
-     {.fore = kBlack, .caption = "Attempting to do somersaults and backflips"}},
+     {.fore = kBlack, .caption = "Attempting to do somersaults and backflips",
+      .accessibleDescription = "Status line"}},
     {at<&S::ClickMe>, "ClickMe", "", {0, 0, 1455, 495}, {.visible = false}},
 };
 // clang-format on
@@ -71,6 +72,8 @@ QString releaseDate(const QString& programFolder) {
 
 Splash::Splash(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName("HangOn");
+    // No caption to read: a screen reader names the window by this.
+    setAccessibleName("Tavro");
     setContentsMargins(kBorder, kBorder, kBorder, kBorder);
     setAutoFillBackground(true);
     setFixedSize(platform::pixelsX(kDesignWidth) + 2 * kBorder,

@@ -2,43 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
 #include <QSignalSpy>
-#include <QTest>
+
+#include "platform/shell/outline_list_fixture.h"
 
 namespace {
 
 using platform::OutlineList;
 using platform::OutlineModel;
 
-// A real list on screen beside a box that can hold the focus: "Album" (0) with songs
-// 1 and 2, "Other" (3) with song 4, "Last" (5).
-class OutlineListTest : public ::testing::Test {
+class OutlineListTest : public testing_support::OutlineListFixture {
   protected:
-    QWidget window;
-    OutlineList& list = *new OutlineList(&window);
-    QLineEdit& elsewhere = *new QLineEdit(&window);
-
-    OutlineListTest() {
-        window.resize(200, 240);
-        list.setGeometry(0, 0, 160, 200);
-        elsewhere.setGeometry(0, 210, 160, 20);
-        for (auto [text, level] : std::vector<std::pair<const char*, int>>{{"Album", 1},
-                                                                           {"Song one", 2},
-                                                                           {"Song two", 2},
-                                                                           {"Other", 1},
-                                                                           {"Song three", 2},
-                                                                           {"Last", 1}})
-            list.model().append(
-                {text, level, level == 1 ? OutlineModel::Closed : OutlineModel::Leaf});
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-        list.setFocus();
-        QApplication::processEvents();
-    }
-
     void press(QPoint at) { QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at); }
 };
 
