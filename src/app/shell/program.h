@@ -25,6 +25,10 @@ namespace platform {
 class Clock;
 class HelpViewer;
 }  // namespace platform
+namespace search {
+class FindWindow;
+class Search;
+}  // namespace search
 namespace ui {
 class MainWindow;
 class PictureStore;
@@ -64,6 +68,8 @@ class Program : public QObject {
     ui::MainWindow* mainWindow() { return m_window.get(); }
     browse::Browser* browser() { return m_browser.get(); }
     game::GameShow* game() { return m_game.get(); }
+    search::FindWindow* findWindow() { return m_findWindow.get(); }
+    search::Search* search() { return m_search.get(); }
     folders::FaveArray& faveArray() { return m_faveArray; }
     const ui::PictureStore* pictureStore() const { return m_pictures.get(); }
     platform::HelpViewer* helpViewer() { return m_help.get(); }
@@ -91,6 +97,8 @@ class Program : public QObject {
     std::unique_ptr<ui::MainWindow> m_window;
     std::unique_ptr<browse::Browser> m_browser;
     std::unique_ptr<game::GameShow> m_game;
+    std::unique_ptr<search::FindWindow> m_findWindow;
+    std::unique_ptr<search::Search> m_search;
     std::unique_ptr<platform::HelpViewer> m_help;
     StatusLine* m_statusLine = nullptr;
     QSoundEffect* m_sound = nullptr;
