@@ -19,6 +19,8 @@
 #include "platform/shell/prompts.h"
 #include "platform/shell/sound.h"
 #include "platform/shell/text.h"
+#include "search/shell/find_window.h"
+#include "search/shell/search.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/picture_store.h"
@@ -74,6 +76,8 @@ bool Program::startUp() {
     }
     m_splash->showWhileLoading();
 
+    m_findWindow = std::make_unique<search::FindWindow>();
+    m_findWindow->load();
     m_splash->setProgress("Loading those gorgeous graphics");
     m_pictures = std::make_unique<ui::PictureStore>();
     buildMainWindow();
@@ -116,6 +120,10 @@ void Program::buildMainWindow() {
                              window.timer1(), *menus.ShowGraphics, *m_pictures, m_catalogue,
                              [this](int index) { return m_faveArray.recordOf(index); },
                              [this] { m_game->echoAnswer(); }});
+    m_search = std::make_unique<search::Search>(search::SearchParts{
+        window, c.lists, c.pages, c.info, c.album, c.song, menus, *m_browser, m_catalogue,
+        *m_findWindow, [this](const QString& text) { showStatus(text, 0); },
+        [this] { showStatus(m_statusLine->noticeLine(), 0); }});
 
     connect(&window, &ui::MainWindow::closeRequested, this, [this] {
         // Closing the window during a game ends the game first.
@@ -182,6 +190,7 @@ void Program::showStatus(const QString& text, int seconds) {
 
 void Program::saveSettingsAndEnd() {
     if (m_ended) return;
+    if (m_findWindow) m_findWindow->close();
     end(0);
 }
 

@@ -27,6 +27,10 @@ class BackgroundSound;
 class Clock;
 class HelpViewer;
 }  // namespace platform
+namespace search {
+class FindWindow;
+class Search;
+}  // namespace search
 namespace ui {
 class MainWindow;
 class PictureStore;
@@ -67,6 +71,8 @@ class Program : public QObject {
     browse::Browser* browser() { return m_browser.get(); }
     game::GameShow* game() { return m_game.get(); }
     calendar::CalendarWindow* calendar() { return m_calendar.get(); }
+    search::FindWindow* findWindow() { return m_findWindow.get(); }
+    search::Search* search() { return m_search.get(); }
     folders::FaveArray& faveArray() { return m_faveArray; }
     const ui::PictureStore* pictureStore() const { return m_pictures.get(); }
     platform::HelpViewer* helpViewer() { return m_help.get(); }
@@ -97,6 +103,8 @@ class Program : public QObject {
     std::unique_ptr<browse::Browser> m_browser;
     std::unique_ptr<game::GameShow> m_game;
     std::unique_ptr<calendar::CalendarWindow> m_calendar;  // m_window's child: goes first
+    std::unique_ptr<search::FindWindow> m_findWindow;
+    std::unique_ptr<search::Search> m_search;
     std::unique_ptr<platform::HelpViewer> m_help;
     StatusLine* m_statusLine = nullptr;
     platform::BackgroundSound* m_sound = nullptr;  // none: silent
