@@ -12,6 +12,8 @@
 #include "browse/shell/browser.h"
 #include "browse/shell/save_article.h"
 #include "database/data_file.h"
+#include "folders/shell/bootlegs.h"
+#include "folders/shell/folder_dialog.h"
 #include "game/shell/game_show.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -20,6 +22,7 @@
 #include "platform/shell/pictures.h"
 #include "platform/shell/prompts.h"
 #include "platform/shell/text.h"
+#include "settings/shell/user_settings.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/picture_store.h"
@@ -75,6 +78,7 @@ bool Program::startUp() {
         return false;
     }
     m_splash->showWhileLoading();
+    m_folderDialog = std::make_unique<folders::FolderDialog>();
 
     m_splash->setProgress("Loading those gorgeous graphics");
     m_pictures = std::make_unique<ui::PictureStore>();
@@ -88,6 +92,7 @@ bool Program::startUp() {
     m_window->repaint();
 
     // From here on a failing step is skipped: nothing below can stop the start-up.
+    m_settings->restore();
     m_browser->openStartupArticle();
     m_window->activateWindow();
     m_window->controls().lists.Outline[database::Information]->setFocus();
@@ -113,6 +118,19 @@ void Program::buildMainWindow() {
                              window.timer1(), *menus.ShowGraphics, *m_pictures, m_catalogue,
                              [this](int index) { return m_faveArray.recordOf(index); },
                              [this] { m_game->echoAnswer(); }});
+
+    m_bootlegs = std::make_unique<folders::Bootlegs>(
+        folders::BootlegParts{window, c.lists, menus, m_faveArray, *m_folderDialog, *m_browser});
+    m_settings = std::make_unique<settings::UserSettings>(settings::UserSettingsParts{
+        m_env.settingsFolder + "TAVRO.INI",
+        *menus.ShowGraphics,
+        menus.TextSize,
+        {c.info.InfoText, c.album.AlbumText, c.song.Comments, c.song.SongText},
+        m_faveArray.lines,
+        [this] { m_bootlegs->rebuildFolders(); },
+        [this](int list, std::string_view entry) { m_browser->goToItem(list, entry); },
+        [this] { return m_browser->position().toSave(); },
+        [this] { m_browser->refreshGraphics(); }});
 
     connect(&window, &ui::MainWindow::closeRequested, this, &Program::saveSettingsAndEnd);
     connect(menus.SaveAs, &QAction::triggered, this, [this, &window, &c] {
@@ -176,6 +194,13 @@ void Program::showStatus(const QString& text, int seconds) {
 
 void Program::saveSettingsAndEnd() {
     if (m_ended) return;
+    // A second request while the failure is reported changes nothing.
+    m_ended = true;
+    if (m_folderDialog) m_folderDialog->close();
+    if (m_settings) {
+        if (const QString reason = m_settings->save(); !reason.isEmpty())
+            prompts().message(m_window.get(), reason, platform::Icon::Exclamation);
+    }
     end(0);
 }
 

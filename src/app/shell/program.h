@@ -18,6 +18,10 @@ class QSoundEffect;
 namespace browse {
 class Browser;
 }
+namespace folders {
+class Bootlegs;
+class FolderDialog;
+}  // namespace folders
 namespace game {
 class GameShow;
 }
@@ -25,6 +29,9 @@ namespace platform {
 class Clock;
 class HelpViewer;
 }  // namespace platform
+namespace settings {
+class UserSettings;
+}
 namespace ui {
 class MainWindow;
 class PictureStore;
@@ -64,6 +71,9 @@ class Program : public QObject {
     ui::MainWindow* mainWindow() { return m_window.get(); }
     browse::Browser* browser() { return m_browser.get(); }
     game::GameShow* game() { return m_game.get(); }
+    folders::Bootlegs* bootlegs() { return m_bootlegs.get(); }
+    folders::FolderDialog* folderDialog() { return m_folderDialog.get(); }
+    settings::UserSettings* userSettings() { return m_settings.get(); }
     folders::FaveArray& faveArray() { return m_faveArray; }
     const ui::PictureStore* pictureStore() const { return m_pictures.get(); }
     platform::HelpViewer* helpViewer() { return m_help.get(); }
@@ -91,6 +101,9 @@ class Program : public QObject {
     std::unique_ptr<ui::MainWindow> m_window;
     std::unique_ptr<browse::Browser> m_browser;
     std::unique_ptr<game::GameShow> m_game;
+    std::unique_ptr<folders::FolderDialog> m_folderDialog;
+    std::unique_ptr<folders::Bootlegs> m_bootlegs;
+    std::unique_ptr<settings::UserSettings> m_settings;
     std::unique_ptr<platform::HelpViewer> m_help;
     StatusLine* m_statusLine = nullptr;
     QSoundEffect* m_sound = nullptr;

@@ -133,12 +133,37 @@ void Browser::display(int list) {
         return;
     }
     const int section = sectionOf(outline, entry);
+    const EntryToShow shown{list, outline.text(entry), outline.text(section >= 0 ? section : entry),
+                            tableRecord(list, entry)};
     const PageView view =
-        pageView({list, outline.text(entry), outline.text(section >= 0 ? section : entry),
-                  tableRecord(list, entry)},
-                 m_parts.catalogue.records, m_parts.showGraphics.isChecked());
+        pageView(shown, m_parts.catalogue.records, m_parts.showGraphics.isChecked());
     m_position.displayed(positionKey(list, entry), view.tags);
+    const Filled filled{list, std::string(shown.text), std::string(shown.section),
+                        std::string(shown.record)};
+    if (std::holds_alternative<InfoView>(view.content)) m_infoFilled = filled;
+    if (std::holds_alternative<AlbumView>(view.content)) m_albumFilled = filled;
     render(view);
+}
+
+void Browser::refreshGraphics() {
+    const bool on = m_parts.showGraphics.isChecked();
+    for (const std::optional<Filled>* filled : {&m_infoFilled, &m_albumFilled}) {
+        if (!*filled) continue;
+        const Filled& f = **filled;
+        const PageView view =
+            pageView({f.list, f.text, f.section, f.record}, m_parts.catalogue.records, on);
+        if (const auto* info = std::get_if<InfoView>(&view.content)) showPhoto(*info);
+        if (const auto* album = std::get_if<AlbumView>(&view.content)) showCover(*album);
+    }
+}
+
+void Browser::showPhoto(const InfoView& info) {
+    m_parts.info.Orlan->setPicture(info.photo ? m_parts.pictures.Orlan(*info.photo) : QPixmap());
+}
+
+void Browser::showCover(const AlbumView& album) {
+    m_parts.album.Covers->setPicture(album.cover ? m_parts.pictures.Covers(*album.cover)
+                                                 : QPixmap());
 }
 
 // Every change Display makes to the window is made here.
@@ -163,8 +188,7 @@ void Browser::render(const PageView& view) {
                    [](std::monostate) {},
                    [&](const InfoView& info) {
                        m_parts.info.InfoText->setBytes(info.text);
-                       m_parts.info.Orlan->setPicture(
-                           info.photo ? m_parts.pictures.Orlan(*info.photo) : QPixmap());
+                       showPhoto(info);
                        song.Credits->hide();
                        song.Line3->hide();
                    },
@@ -178,8 +202,7 @@ void Browser::render(const PageView& view) {
                            setColour(*labels[k], album.boxes[k].labelColour());
                        }
                        page.AlbumText->setBytes(album.text);
-                       page.Covers->setPicture(album.cover ? m_parts.pictures.Covers(*album.cover)
-                                                           : QPixmap());
+                       showCover(album);
                        song.Credits->hide();
                        song.Line3->hide();
                    },
