@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/shell/program.h"
+#include "app/shell/session_end.h"
 #include "platform/clock.h"
 #include "platform/shell/paths.h"
 
@@ -16,5 +17,8 @@ int main(int argc, char* argv[]) {
                           &clock,
                           {}});
     if (!program.startUp()) return program.exitCode();
+    app::SessionEnd sessionEnd;
+    QObject::connect(&sessionEnd, &app::SessionEnd::endRequested, &program,
+                     &app::Program::saveSettingsAndEnd);
     return application.exec();
 }

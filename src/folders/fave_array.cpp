@@ -4,15 +4,22 @@
 
 namespace folders {
 
+bool isFolderLine(std::string_view line) { return line.empty() || line.front() != ' '; }
+
 std::optional<int> songLineRecord(std::string_view line) {
-    if (line.empty() || line.front() != ' ') return std::nullopt;
+    if (isFolderLine(line)) return std::nullopt;
     line.remove_prefix(1);
     return platform::digitsValue(line.substr(0, line.find(' ')));
 }
 
+std::string_view songLineName(std::string_view line) {
+    const std::size_t second = line.find(' ', 1);
+    return second == std::string_view::npos ? std::string_view() : line.substr(second + 1);
+}
+
 std::optional<int> FaveArray::recordOf(int index) const {
     if (index < 0 || index >= static_cast<int>(lines.size())) return std::nullopt;
-    return songLineRecord(lines[static_cast<std::size_t>(index)]);
+    return songLineRecord(lines[static_cast<size_t>(index)]);
 }
 
 }  // namespace folders

@@ -11,9 +11,16 @@
 
 namespace folders {
 
+// A folder line is any line that does not start with a space, the empty one included.
+bool isFolderLine(std::string_view line);
+
 // The record number a line names: the digits after a song line's leading space. A folder
 // line (or a song line without a number) names none.
 std::optional<int> songLineRecord(std::string_view line);
+
+// The name a song line shows: everything after its second space, whatever the number's
+// width; empty when there is no second space.
+std::string_view songLineName(std::string_view line);
 
 struct FaveArray {
     std::vector<std::string> lines;

@@ -11,6 +11,8 @@
 #include "browse/shell/save_article.h"
 #include "calendar/shell/calendar_window.h"
 #include "database/data_file.h"
+#include "folders/shell/bootlegs.h"
+#include "folders/shell/folder_dialog.h"
 #include "game/shell/game_show.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -21,6 +23,7 @@
 #include "platform/shell/text.h"
 #include "search/shell/find_window.h"
 #include "search/shell/search.h"
+#include "settings/shell/user_settings.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/picture_store.h"
@@ -78,6 +81,7 @@ bool Program::startUp() {
 
     m_findWindow = std::make_unique<search::FindWindow>();
     m_findWindow->load();
+    m_folderDialog = std::make_unique<folders::FolderDialog>();
     m_splash->setProgress("Loading those gorgeous graphics");
     m_pictures = std::make_unique<ui::PictureStore>();
     buildMainWindow();
@@ -92,6 +96,7 @@ bool Program::startUp() {
     m_window->repaint();
 
     // From here on a failing step is skipped: nothing below can stop the start-up.
+    m_settings->restore();
     m_browser->openStartupArticle();
     m_window->activateWindow();
     m_window->controls().lists.Outline[database::Information]->setFocus();
@@ -124,6 +129,19 @@ void Program::buildMainWindow() {
         window, c.lists, c.pages, c.info, c.album, c.song, menus, *m_browser, m_catalogue,
         *m_findWindow, [this](const QString& text) { showStatus(text, 0); },
         [this] { showStatus(m_statusLine->noticeLine(), 0); }});
+
+    m_bootlegs = std::make_unique<folders::Bootlegs>(
+        folders::BootlegParts{window, c.lists, menus, m_faveArray, *m_folderDialog, *m_browser});
+    m_settings = std::make_unique<settings::UserSettings>(settings::UserSettingsParts{
+        m_env.settingsFolder + "TAVRO.INI",
+        *menus.ShowGraphics,
+        menus.TextSize,
+        {c.info.InfoText, c.album.AlbumText, c.song.Comments, c.song.SongText},
+        m_faveArray.lines,
+        [this] { m_bootlegs->rebuildFolders(); },
+        [this](int list, std::string_view entry) { m_browser->goToItem(list, entry); },
+        [this] { return m_browser->position().toSave(); },
+        [this] { m_browser->refreshGraphics(); }});
 
     connect(&window, &ui::MainWindow::closeRequested, this, [this] {
         // Closing the window during a game ends the game first.
@@ -190,7 +208,14 @@ void Program::showStatus(const QString& text, int seconds) {
 
 void Program::saveSettingsAndEnd() {
     if (m_ended) return;
+    // A second request while the failure is reported changes nothing.
+    m_ended = true;
     if (m_findWindow) m_findWindow->close();
+    if (m_folderDialog) m_folderDialog->close();
+    if (m_settings) {
+        if (const QString reason = m_settings->save(); !reason.isEmpty())
+            prompts().message(m_window.get(), reason, platform::Icon::Exclamation);
+    }
     end(0);
 }
 

@@ -19,6 +19,10 @@ class Browser;
 namespace calendar {
 class CalendarWindow;
 }
+namespace folders {
+class Bootlegs;
+class FolderDialog;
+}  // namespace folders
 namespace game {
 class GameShow;
 }
@@ -31,6 +35,9 @@ namespace search {
 class FindWindow;
 class Search;
 }  // namespace search
+namespace settings {
+class UserSettings;
+}
 namespace ui {
 class MainWindow;
 class PictureStore;
@@ -73,6 +80,9 @@ class Program : public QObject {
     calendar::CalendarWindow* calendar() { return m_calendar.get(); }
     search::FindWindow* findWindow() { return m_findWindow.get(); }
     search::Search* search() { return m_search.get(); }
+    folders::Bootlegs* bootlegs() { return m_bootlegs.get(); }
+    folders::FolderDialog* folderDialog() { return m_folderDialog.get(); }
+    settings::UserSettings* userSettings() { return m_settings.get(); }
     folders::FaveArray& faveArray() { return m_faveArray; }
     const ui::PictureStore* pictureStore() const { return m_pictures.get(); }
     platform::HelpViewer* helpViewer() { return m_help.get(); }
@@ -105,6 +115,9 @@ class Program : public QObject {
     std::unique_ptr<calendar::CalendarWindow> m_calendar;  // m_window's child: goes first
     std::unique_ptr<search::FindWindow> m_findWindow;
     std::unique_ptr<search::Search> m_search;
+    std::unique_ptr<folders::FolderDialog> m_folderDialog;
+    std::unique_ptr<folders::Bootlegs> m_bootlegs;
+    std::unique_ptr<settings::UserSettings> m_settings;
     std::unique_ptr<platform::HelpViewer> m_help;
     StatusLine* m_statusLine = nullptr;
     platform::BackgroundSound* m_sound = nullptr;  // none: silent

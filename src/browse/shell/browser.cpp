@@ -173,12 +173,41 @@ void Browser::display(int list) {
         return;
     }
     const int section = sectionOf(outline, entry);
+    const EntryToShow shown{list, outline.text(entry), outline.text(section >= 0 ? section : entry),
+                            tableRecord(list, entry)};
     const PageView view =
-        pageView({list, outline.text(entry), outline.text(section >= 0 ? section : entry),
-                  tableRecord(list, entry)},
-                 m_parts.catalogue.records, m_parts.showGraphics.isChecked());
+        pageView(shown, m_parts.catalogue.records, m_parts.showGraphics.isChecked());
     m_position.displayed(positionKey(list, entry), view.tags);
+    const Filled filled{list, std::string(shown.text), std::string(shown.section),
+                        std::string(shown.record)};
+    if (std::holds_alternative<InfoView>(view.content)) m_infoFilled = filled;
+    if (std::holds_alternative<AlbumView>(view.content)) m_albumFilled = filled;
     render(view);
+}
+
+void Browser::refreshGraphics() {
+    const bool on = m_parts.showGraphics.isChecked();
+    for (const std::optional<Filled>* filled : {&m_infoFilled, &m_albumFilled}) {
+        if (!*filled) continue;
+        const Filled& f = **filled;
+        const PageView view =
+            pageView({f.list, f.text, f.section, f.record}, m_parts.catalogue.records, on);
+        const QString name = platform::fromCp1252(view.title.value_or(std::string()));
+        if (const auto* info = std::get_if<InfoView>(&view.content)) showPhoto(*info, name);
+        if (const auto* album = std::get_if<AlbumView>(&view.content)) showCover(*album, name);
+    }
+}
+
+// A picture shown is named after its page's title for a screen reader; none, no name.
+void Browser::showPhoto(const InfoView& info, const QString& name) {
+    m_parts.info.Orlan->setPicture(info.photo ? m_parts.pictures.Orlan(*info.photo) : QPixmap());
+    m_parts.info.Orlan->setAccessibleName(info.photo ? name : QString());
+}
+
+void Browser::showCover(const AlbumView& album, const QString& name) {
+    m_parts.album.Covers->setPicture(album.cover ? m_parts.pictures.Covers(*album.cover)
+                                                 : QPixmap());
+    m_parts.album.Covers->setAccessibleName(album.cover ? name : QString());
 }
 
 // Every change Display makes to the window is made here.
@@ -203,9 +232,7 @@ void Browser::render(const PageView& view) {
                    [](std::monostate) {},
                    [&](const InfoView& info) {
                        m_parts.info.InfoText->setBytes(info.text);
-                       m_parts.info.Orlan->setPicture(
-                           info.photo ? m_parts.pictures.Orlan(*info.photo) : QPixmap());
-                       m_parts.info.Orlan->setAccessibleName(info.photo ? title.text() : QString());
+                       showPhoto(info, title.text());
                        song.Credits->hide();
                        song.Line3->hide();
                    },
@@ -219,9 +246,7 @@ void Browser::render(const PageView& view) {
                            setColour(*labels[k], album.boxes[k].labelColour());
                        }
                        page.AlbumText->setBytes(album.text);
-                       page.Covers->setPicture(album.cover ? m_parts.pictures.Covers(*album.cover)
-                                                           : QPixmap());
-                       page.Covers->setAccessibleName(album.cover ? title.text() : QString());
+                       showCover(album, title.text());
                        song.Credits->hide();
                        song.Line3->hide();
                    },

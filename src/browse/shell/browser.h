@@ -8,6 +8,7 @@
 #include <QObject>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "browse/position.h"
@@ -35,6 +36,8 @@ struct TitleStrip;
 
 namespace browse {
 
+struct AlbumView;
+struct InfoView;
 struct PageView;
 
 // What the browser shows and reads; all of it outlives the browser.
@@ -67,6 +70,9 @@ class Browser : public QObject {
     std::string_view getRecord(int list, int index) const;
     void showPage(int page);
     void setMemberHighlights(int mask);
+    // Show Graphics changed: the photo and the cover follow it at once, on the page
+    // they were shown on.
+    void refreshGraphics();
     // 0 the lyrics, 1 the comments; only while both exist.
     void switchLyricsComments(int side);
 
@@ -93,6 +99,8 @@ class Browser : public QObject {
     platform::OutlineModel& model(int list);
     std::string_view tableRecord(int list, int index) const;
     void render(const PageView& view);
+    void showPhoto(const InfoView& info, const QString& name);
+    void showCover(const AlbumView& album, const QString& name);
     void fitTitle();
     void pressTab(Qt::MouseButton button, int yTwips);
     // As a press on the tab: its list up with the focus, its current entry displayed.
@@ -103,6 +111,12 @@ class Browser : public QObject {
 
     BrowserParts m_parts;
     Position m_position;
+    // What the information and the album page were last filled from, for refreshGraphics.
+    struct Filled {
+        int list = 0;
+        std::string text, section, record;
+    };
+    std::optional<Filled> m_infoFilled, m_albumFilled;
 };
 
 }  // namespace browse

@@ -27,11 +27,6 @@ namespace {
 constexpr uid_t kNobody = 65534;
 const QString kId = QStringLiteral(TAVRO_DESKTOP_ID);
 
-// SIGTERM does not yet take the program's orderly end, so being ended by the signal is
-// what shows it was still at its main window. Once SIGTERM ends it in order, set this to
-// true: the end must then be clean and leave the settings file written.
-constexpr bool kSigtermEndsInOrder = false;
-
 struct Ran {
     int exitCode = -1;
     QString output;  // stdout and stderr together
@@ -241,13 +236,11 @@ TEST_F(InstalledProgram, StartsFromAReadOnlyPrefixAsAnOrdinaryUser) {
     tavro.terminate();
     ASSERT_TRUE(tavro.waitForFinished(10000));
 
-    if (kSigtermEndsInOrder) {
-        EXPECT_EQ(tavro.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(tavro.exitCode(), 0);
-        EXPECT_TRUE(QFileInfo::exists(config + "/tavro/TAVRO.INI"));
-    } else {
-        EXPECT_EQ(tavro.exitStatus(), QProcess::CrashExit) << "exit code " << tavro.exitCode();
-    }
+    // SIGTERM takes the orderly end, which writes the settings file: the program was at its
+    // main window, not at an error box.
+    EXPECT_EQ(tavro.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tavro.exitCode(), 0);
+    EXPECT_TRUE(QFileInfo::exists(config + "/tavro/TAVRO.INI"));
     QFile errors(root.path() + "/stderr");
     ASSERT_TRUE(errors.open(QIODevice::ReadOnly));
     for (const QString& line : QString::fromLocal8Bit(errors.readAll()).split('\n'))

@@ -1,0 +1,63 @@
+#include "app/shell/session_end.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <cerrno>
+
+namespace app {
+
+namespace {
+
+constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
+// The handler only writes a byte; the event loop reads it and does the work.
+int g_pipe[2] = {-1, -1};
+
+void onSignal(int number) {
+    const int saved = errno;
+    const char byte = static_cast<char>(number);
+    [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &byte, 1);
+    errno = saved;
+}
+
+}  // namespace
+
+SessionEnd::SessionEnd(QObject* parent) : QObject(parent) {
+    if (g_pipe[0] < 0 && ::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) g_pipe[0] = g_pipe[1] = -1;
+    if (g_pipe[0] >= 0) {
+        m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, [this] {
+            char bytes[16];
+            while (::read(g_pipe[0], bytes, sizeof bytes) > 0) {
+            }
+            emit endRequested();
+        });
+        struct sigaction action = {};
+        action.sa_handler = onSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART | SA_RESETHAND;
+        for (int number : kSignals) ::sigaction(number, &action, nullptr);
+    }
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+#ifndef QT_NO_SESSIONMANAGER
+        connect(application, &QGuiApplication::commitDataRequest, this,
+                [this](QSessionManager&) { emit endRequested(); });
+#endif
+        // Whoever else asks the event loop to stop, the end still runs first.
+        connect(application, &QCoreApplication::aboutToQuit, this, &SessionEnd::endRequested);
+    }
+}
+
+SessionEnd::~SessionEnd() {
+    struct sigaction action = {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    for (int number : kSignals) ::sigaction(number, &action, nullptr);
+}
+
+}  // namespace app

@@ -1,0 +1,203 @@
+#include "folders/shell/bootlegs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+
+#include "browse/shell/browser.h"
+#include "database/catalogue.h"
+#include "folders/bootleg_list.h"
+#include "folders/bootleg_menu.h"
+#include "folders/fave_array.h"
+#include "folders/folder_lines.h"
+#include "folders/shell/folder_dialog.h"
+#include "platform/shell/outline_list.h"
+#include "platform/shell/prompts.h"
+#include "platform/shell/text.h"
+#include "ui/shell/main_controls.h"
+#include "ui/shell/main_menus.h"
+
+namespace folders {
+
+namespace {
+
+// List 3, the one the folders are shown in.
+constexpr int kBootlegs = database::Bootlegs;
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+using platform::OutlineModel;
+using platform::prompts;
+
+// A menu caption shows the name as it is: "&" marks no access key here.
+QString caption(const std::string& name) { return platform::fromCp1252(name).replace('&', "&&"); }
+
+}  // namespace
+
+Bootlegs::Bootlegs(BootlegParts parts, QObject* parent) : QObject(parent), m_parts(parts) {
+    connectMenus();
+}
+
+void Bootlegs::connectMenus() {
+    ui::MainMenus& menus = m_parts.menus;
+    connect(menus.FaveMenu, &QMenu::aboutToShow, this, &Bootlegs::prepareMenu);
+    // The menu's enabling holds while it is open; closed, the commands stay open to their
+    // keys and check for themselves.
+    connect(menus.FaveMenu, &QMenu::aboutToHide, this, [&menus] {
+        for (QAction* command :
+             {menus.DeleteIt, menus.RenameFolder, menus.NewFolder, menus.MoveUp, menus.MoveDown})
+            command->setEnabled(true);
+    });
+    connect(menus.AddSong2, &QMenu::triggered, this,
+            [this](QAction* entry) { addSong(entry->data().toInt()); });
+    connect(menus.NewFolder, &QAction::triggered, this, &Bootlegs::createFolder);
+    connect(menus.RenameFolder, &QAction::triggered, this, &Bootlegs::rename);
+    connect(menus.DeleteIt, &QAction::triggered, this, &Bootlegs::deleteItem);
+    connect(menus.MoveUp, &QAction::triggered, this, &Bootlegs::moveUp);
+    connect(menus.MoveDown, &QAction::triggered, this, &Bootlegs::moveDown);
+}
+
+OutlineModel& Bootlegs::list(int n) const {
+    return m_parts.lists.Outline[static_cast<size_t>(n)]->model();
+}
+
+Standing Bootlegs::standing() const {
+    Standing standing;
+    for (int n = 0; n < static_cast<int>(m_parts.lists.Selection.size()); ++n)
+        if (!m_parts.lists.Outline[static_cast<size_t>(n)]->isHidden()) standing.visibleList = n;
+    if (standing.visibleList >= 0) {
+        const OutlineModel& shown = list(standing.visibleList);
+        standing.songCurrent =
+            shown.isValid(shown.current()) && shown.picture(shown.current()) == OutlineModel::Leaf;
+    }
+    const int current = list(kBootlegs).current();
+    standing.bootlegCurrent =
+        list(kBootlegs).isValid(current) && current < static_cast<int>(m_parts.store.lines.size());
+    return standing;
+}
+
+void Bootlegs::rebuildFolders() { list(kBootlegs).assign(folderEntries(m_parts.store.lines)); }
+
+void Bootlegs::prepareMenu() {
+    ui::MainMenus& menus = m_parts.menus;
+    while (menus.AddSong.size() > 1) {
+        delete menus.AddSong.back();
+        menus.AddSong.pop_back();
+    }
+    const std::vector<FolderChoice> choices = folderChoices(m_parts.store.lines);
+    QAction* first = menus.AddSong.front();
+    first->setText(choices.empty() ? QStringLiteral("[no folders]") : caption(choices[0].caption));
+    first->setData(choices.empty() ? -1 : choices[0].folder);
+    first->setEnabled(!choices.empty());
+    for (size_t k = 1; k < choices.size(); ++k) {
+        QAction* entry = menus.AddSong2->addAction(caption(choices[k].caption));
+        entry->setObjectName(QStringLiteral("AddSong(%1)").arg(k));
+        entry->setData(choices[k].folder);
+        menus.AddSong.push_back(entry);
+    }
+
+    const Enabled enabled = enabledCommands(standing());
+    menus.AddSong2->menuAction()->setEnabled(enabled.addSong);
+    menus.DeleteIt->setEnabled(enabled.deleteIt);
+    menus.RenameFolder->setEnabled(enabled.rename);
+    menus.NewFolder->setEnabled(enabled.newFolder);
+    menus.MoveUp->setEnabled(enabled.moveUp);
+    menus.MoveDown->setEnabled(enabled.moveDown);
+}
+
+void Bootlegs::addSong(int folder) {
+    if (!enabledCommands(standing()).addSong) return;
+    const int source =
+        m_parts.lists.Outline[database::Band]->isHidden() ? database::Solo : database::Band;
+    const OutlineModel& songs = list(source);
+    const int song = songs.current();
+    OutlineModel& bootlegs = list(kBootlegs);
+    if (bootlegs.count() == 0) {
+        prompts().message(&m_parts.window, "You haven't created any bootleg folders!",
+                          Icon::Exclamation);
+        return;
+    }
+    const QString name =
+        m_parts.dialog.ask("Add Song", "You can call this song a different name if you wish:",
+                           platform::fromCp1252(songs.text(song)));
+    if (name.isEmpty()) return;
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::optional<int> added = folders::addSong(
+        m_parts.store.lines, folder, songs.itemData(song), platform::toCp1252(name));
+    if (added) {
+        const OpenState before = noteOpenState(bootlegs);
+        rebuildFolders();
+        restoreOpenState(bootlegs, before, *added);
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void Bootlegs::createFolder() {
+    if (!enabledCommands(standing()).newFolder) return;
+    const QString typed =
+        m_parts.dialog.ask("Create Folder", "Enter a name for your new Bootleg folder:", {});
+    if (typed.isEmpty()) return;
+    const std::optional<int> created =
+        folders::createFolder(m_parts.store.lines, platform::toCp1252(typed));
+    if (!created) {
+        prompts().message(&m_parts.window, "You've already got a folder of that name.",
+                          Icon::Exclamation);
+        return;
+    }
+    list(kBootlegs).append({m_parts.store.lines.back(), 1, OutlineModel::Closed, 0, false});
+}
+
+void Bootlegs::rename() {
+    if (!enabledCommands(standing()).rename) return;
+    OutlineModel& bootlegs = list(kBootlegs);
+    const int entry = bootlegs.current();
+    const QString typed = m_parts.dialog.ask(
+        "Rename", "Enter a new name for the item:", platform::fromCp1252(bootlegs.text(entry)));
+    const bool song = !isFolderLine(m_parts.store.lines[static_cast<size_t>(entry)]);
+    const std::optional<std::string> name =
+        folders::rename(m_parts.store.lines, entry, platform::toCp1252(typed));
+    if (!name) return;
+    bootlegs.setText(entry, *name);
+    if (!song) return;
+    // The song's folder is closed and opened again, so that it is drawn anew.
+    const int folder = bootlegs.parent(entry);
+    if (folder >= 0) {
+        bootlegs.setCurrent(folder);
+        m_parts.browser.toggleEntry(kBootlegs);
+        if (bootlegs.picture(folder) == OutlineModel::Closed)
+            m_parts.browser.toggleEntry(kBootlegs);
+    }
+    bootlegs.setCurrent(entry);
+    m_parts.browser.display(kBootlegs);
+}
+
+void Bootlegs::deleteItem() {
+    if (!enabledCommands(standing()).deleteIt) return;
+    OutlineModel& bootlegs = list(kBootlegs);
+    const int entry = bootlegs.current();
+    const bool song = !isFolderLine(m_parts.store.lines[static_cast<size_t>(entry)]);
+    const QString question = song ? QStringLiteral("Are you sure you want to delete this song?")
+                                  : QStringLiteral("Are you sure you want to delete this folder?");
+    if (prompts().message(&m_parts.window, question, Icon::Question, Buttons::YesNo) != Answer::Yes)
+        return;
+    removeEntry(m_parts.store.lines, entry);
+    bootlegs.remove(entry);
+    if (song && bootlegs.isValid(bootlegs.current())) m_parts.browser.display(kBootlegs);
+}
+
+void Bootlegs::moveSong(int step) {
+    const Enabled enabled = enabledCommands(standing());
+    if (!(step < 0 ? enabled.moveUp : enabled.moveDown)) return;
+    OutlineModel& bootlegs = list(kBootlegs);
+    const int entry = bootlegs.current();
+    const std::optional<int> moved = folders::moveSong(m_parts.store.lines, entry, step);
+    if (!moved) return;
+    const std::string text = bootlegs.text(entry);
+    bootlegs.remove(entry);
+    bootlegs.insert(*moved, {text, 2, OutlineModel::Leaf, 0, false});
+    bootlegs.setCurrent(*moved);
+    m_parts.browser.display(kBootlegs);
+}
+
+}  // namespace folders

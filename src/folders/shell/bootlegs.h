@@ -1,0 +1,66 @@
+#pragma once
+// The menu "Boot&legs" and the Bootlegs list (list 3): adding the current song of the
+// band or solo list to a folder, creating, renaming and deleting folders and songs, and
+// moving a song within its folder. The store's lines (FaveArray) and list 3 change
+// together, line for line; the core decides each change (folder_lines.h), this class asks
+// the user and mirrors it on the list. Showing an entry is the browser's.
+
+#include <QObject>
+
+class QWidget;
+
+namespace browse {
+class Browser;
+}
+namespace platform {
+class OutlineModel;
+}
+namespace ui {
+struct ListPanel;
+struct MainMenus;
+}  // namespace ui
+
+namespace folders {
+
+struct FaveArray;
+struct Standing;
+class FolderDialog;
+
+// What the folders work on; all of it outlives them.
+struct BootlegParts {
+    QWidget& window;  // the parent of their message boxes
+    ui::ListPanel& lists;
+    ui::MainMenus& menus;
+    FaveArray& store;
+    FolderDialog& dialog;
+    browse::Browser& browser;
+};
+
+class Bootlegs : public QObject {
+    Q_OBJECT
+  public:
+    explicit Bootlegs(BootlegParts parts, QObject* parent = nullptr);
+
+    // Refills list 3 from the store, every folder closed.
+    void rebuildFolders();
+    // The menu opens: its submenu of folders, and which commands it offers.
+    void prepareMenu();
+
+    // The commands; each does nothing when the menu would not offer it.
+    void addSong(int folder);
+    void createFolder();
+    void rename();
+    void deleteItem();
+    void moveUp() { moveSong(-1); }
+    void moveDown() { moveSong(+1); }
+
+  private:
+    void connectMenus();
+    Standing standing() const;
+    platform::OutlineModel& list(int n) const;
+    void moveSong(int step);
+
+    BootlegParts m_parts;
+};
+
+}  // namespace folders

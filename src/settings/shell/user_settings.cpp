@@ -1,0 +1,61 @@
+#include "settings/shell/user_settings.h"
+
+#include <QAction>
+
+#include "platform/shell/fonts.h"
+#include "settings/shell/settings_store.h"
+#include "ui/shell/controls.h"
+
+namespace settings {
+
+namespace {
+constexpr std::array<double, 3> kTextPoints = {7, 8.25, 9.75};
+}
+
+UserSettings::UserSettings(UserSettingsParts parts, QObject* parent)
+    : QObject(parent), m_parts(std::move(parts)) {
+    for (int p = 0; p < static_cast<int>(m_parts.textSize.size()); ++p)
+        connect(m_parts.textSize[static_cast<size_t>(p)], &QAction::triggered, this,
+                [this, p] { setTextSize(p); });
+    // Qt has flipped the check mark before triggered() arrives.
+    connect(&m_parts.showGraphics, &QAction::triggered, this, [this] {
+        if (m_parts.graphicsToggled) m_parts.graphicsToggled();
+    });
+}
+
+void UserSettings::setTextSize(int position) {
+    if (position < 0 || position >= static_cast<int>(kTextPoints.size())) return;
+    const QFont font = platform::layoutFont("Arial", kTextPoints[static_cast<size_t>(position)]);
+    for (ui::TextPane* pane : m_parts.panes) pane->setFont(font);
+    for (int p = 0; p < static_cast<int>(m_parts.textSize.size()); ++p)
+        m_parts.textSize[static_cast<size_t>(p)]->setChecked(p == position);
+}
+
+void UserSettings::restore() {
+    const Settings saved = readSettingsFile(m_parts.file);
+    m_restored = true;
+    m_parts.showGraphics.setChecked(saved.showGraphics);
+    m_parts.folderLines.insert(m_parts.folderLines.end(), saved.folderLines.begin(),
+                               saved.folderLines.end());
+    m_parts.rebuildFolders();
+    if (saved.textSize) setTextSize(*saved.textSize);
+    if (const auto target = reopenTarget(saved.reopenKey))
+        m_parts.goToItem(target->first, target->second);
+}
+
+Settings UserSettings::current() const {
+    Settings now;
+    now.showGraphics = m_parts.showGraphics.isChecked();
+    now.reopenKey = m_parts.reopenKey();
+    for (int p = 0; p < static_cast<int>(m_parts.textSize.size()) && !now.textSize; ++p)
+        if (m_parts.textSize[static_cast<size_t>(p)]->isChecked()) now.textSize = p;
+    now.folderLines = m_parts.folderLines;
+    return now;
+}
+
+QString UserSettings::save() const {
+    if (!m_restored) return {};
+    return writeSettingsFile(m_parts.file, current());
+}
+
+}  // namespace settings
