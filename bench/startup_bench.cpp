@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
@@ -23,6 +24,7 @@
 
 #include "app/shell/program.h"
 #include "platform/clock.h"
+#include "platform/shell/fonts.h"
 #include "platform/shell/unattended_prompts.h"
 #include "ui/shell/main_window.h"
 
@@ -66,6 +68,15 @@ int runChild(const char* job) {
     if (std::strcmp(job, "empty") == 0) {
         QWidget window;
         window.resize(640, 480);
+        window.show();
+        endWhenExposed(window);
+    }
+    if (std::strcmp(job, "text") == 0) {
+        // What any window that shows a line of text pays first: the font database.
+        QWidget window;
+        window.resize(640, 480);
+        QLabel line(QStringLiteral("Tavro"), &window);
+        line.setFont(platform::layoutFont("Arial", 8.25));
         window.show();
         endWhenExposed(window);
     }
@@ -172,6 +183,23 @@ void BM_EmptyWindowProcess(benchmark::State& state) {
     state.counters["peak_MiB"] = empty.peakMiB / empty.runs;
 }
 BENCHMARK(BM_EmptyWindowProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The part of the start-up no window with text avoids: the same empty window with one label.
+void BM_OneLabelWindowProcess(benchmark::State& state) {
+    Totals empty, text;
+    for (auto _ : state) {
+        const Run baseline = runOnce("empty", benchFolder());
+        const Run run = runOnce("text", benchFolder());
+        if (!baseline.ok || !run.ok) return state.SkipWithError("a child process failed");
+        state.SetIterationTime(run.seconds);
+        empty.add(baseline);
+        text.add(run);
+    }
+    state.counters["peak_MiB"] = text.peakMiB / text.runs;
+    state.counters["time_x_empty"] = text.seconds / empty.seconds;
+    state.counters["peak_x_empty"] = text.peakMiB / empty.peakMiB;
+}
+BENCHMARK(BM_OneLabelWindowProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Each start-up is paired with an empty window started right before it, so that the
 // ratios compare runs made under the same load on the machine.

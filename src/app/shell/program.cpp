@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <future>
 
 #include "app/greetings.h"
 #include "app/notice_line.h"
@@ -77,6 +78,7 @@ bool Program::startUp() {
         end(0);
         return false;
     }
+    startLoading();
     m_splash->showWhileLoading();
 
     m_findWindow = std::make_unique<search::FindWindow>();
@@ -180,10 +182,20 @@ void Program::greetBirthdays() {
         prompts().message(nullptr, platform::fromCp1252(greeting), platform::Icon::Information);
 }
 
+// The data file is expanded and read on a worker while the splash, the hidden windows and
+// the main window are built: only the core runs there, and its result is taken up at the
+// step where start-up reads the data, its captions in their order.
+void Program::startLoading() {
+    m_loaded = std::async(std::launch::async, [folder = m_env.programFolder.toStdString(),
+                                               cache = m_env.cacheFolder.toStdString()] {
+        return database::loadDataFile(folder, cache);
+    });
+}
+
 bool Program::loadDatabase() {
-    database::LoadOutcome outcome = database::loadDataFile(
-        m_env.programFolder.toStdString(), m_env.cacheFolder.toStdString(),
-        [this] { m_splash->setProgress("Eating and digesting information"); });
+    m_loaded.wait();
+    m_splash->setProgress("Eating and digesting information");
+    database::LoadOutcome outcome = m_loaded.get();
     if (outcome.ok()) {
         m_catalogue = std::move(outcome.catalogue);
         return true;
@@ -198,9 +210,7 @@ bool Program::loadDatabase() {
     return false;
 }
 
-void Program::playStartupSound() {
-    m_sound = platform::BackgroundSound::play(m_soundFile, this);
-}
+void Program::playStartupSound() { m_sound = platform::BackgroundSound::play(m_soundFile, this); }
 
 void Program::showStatus(const QString& text, int seconds) {
     m_statusLine->showStatus(text, seconds);

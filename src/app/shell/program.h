@@ -8,9 +8,11 @@
 #include <QObject>
 #include <QStringList>
 #include <functional>
+#include <future>
 #include <memory>
 
 #include "database/catalogue.h"
+#include "database/loader.h"
 #include "folders/fave_array.h"
 
 namespace browse {
@@ -96,6 +98,7 @@ class Program : public QObject {
     // False: another copy runs, and this one ends without a word.
     bool takeInstanceLock();
     void buildMainWindow();
+    void startLoading();
     bool loadDatabase();
     void greetBirthdays();
     void playStartupSound();
@@ -105,6 +108,7 @@ class Program : public QObject {
     QLockFile m_instanceLock;
     QString m_helpFile;
     QString m_soundFile;
+    std::future<database::LoadOutcome> m_loaded;
     database::Catalogue m_catalogue;
     folders::FaveArray m_faveArray;
     std::unique_ptr<ui::Splash> m_splash;
