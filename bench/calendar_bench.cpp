@@ -14,6 +14,7 @@
 
 #include "calendar/day_entries.h"
 #include "calendar/shell/calendar_window.h"
+#include "shipped_program.h"
 
 namespace {
 
@@ -122,13 +123,7 @@ BENCHMARK(BM_CalendarDayText)->UseManualTime()->Unit(benchmark::kMicrosecond)->M
 
 // ShowDay on the real window, offscreen: the day list steps through every day of June.
 void BM_CalendarWindowShowDay(benchmark::State& state) {
-    static int argc = 1;
-    static char name[] = "tavro_bench";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
+    bench_support::ensureApplication();
     calendar::CalendarWindow window(lists(), {1999, 6, 1});
     double seconds = 0;
     long runs = 0;

@@ -10,32 +10,27 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/shell/program.h"
 #include "database/catalogue.h"
 #include "database/loader.h"
-#include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/shell/text.h"
-#include "platform/shell/unattended_prompts.h"
 #include "search/shell/find_window.h"
 #include "search/shell/search.h"
 #include "search/text_search.h"
 #include "search/title_list.h"
+#include "shipped_program.h"
 
 namespace {
 
@@ -109,17 +104,6 @@ const Limit& limit() {
     return l;
 }
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "tavro_bench";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-    return *qApp;
-}
-
 template <class Work>
 double secondsOf(Work&& work) {
     const auto started = std::chrono::steady_clock::now();
@@ -189,28 +173,11 @@ void BM_TextSearchStepFindingNothing(benchmark::State& state) {
 BENCHMARK(BM_TextSearchStepFindingNothing)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The program on the same catalogue, for the step as "Find Next" runs it.
-struct Session {
-    QTemporaryDir root;
-    platform::UnattendedPrompts prompts;
-    platform::SystemClock clock;
-    std::unique_ptr<app::Program> program;
-
+struct Session : bench_support::ShippedProgram {
     Session() {
-        application();
-        QDir().mkpath(root.path() + "/program");
-        QDir().mkpath(root.path() + "/settings");
-        QFile data(root.path() + "/program/TAVRO.DAT");
-        const std::string text = limitCatalogueText();
-        if (data.open(QIODevice::WriteOnly)) data.write(text.data(), qint64(text.size()));
-        data.close();
-        platform::installPrompts(&prompts);
-        program = std::make_unique<app::Program>(app::Environment{root.path() + "/program/",
-                                                                  root.path() + "/settings/",
-                                                                  root.path() + "/cache/",
-                                                                  {"tavro", "/F"},
-                                                                  &clock,
-                                                                  [](int) {}});
-        if (!program->startUp()) program.reset();
+        bench_support::ensureApplication();
+        writeDataText(limitCatalogueText());
+        start();
     }
 };
 
@@ -315,7 +282,7 @@ struct FindSession : QObject {
 };
 
 FindSession& findSession() {
-    application();
+    bench_support::ensureApplication();
     static FindSession session;
     return session;
 }

@@ -6,13 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <chrono>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,10 +17,9 @@
 #include "browse/shell/browser.h"
 #include "folders/folder_lines.h"
 #include "folders/shell/bootlegs.h"
-#include "platform/clock.h"
 #include "platform/shell/outline_list.h"
-#include "platform/shell/unattended_prompts.h"
 #include "settings/shell/user_settings.h"
+#include "shipped_program.h"
 #include "ui/shell/main_window.h"
 
 namespace {
@@ -47,31 +43,14 @@ QByteArray bigSettings() {
 }
 
 // The program, started once on the big file, for the whole run.
-struct Session {
-    QTemporaryDir root;
-    platform::UnattendedPrompts prompts;
-    platform::SystemClock clock;
-    std::unique_ptr<app::Program> program;
-    QString settingsFile = root.path() + "/settings/TAVRO.INI";
+struct Session : bench_support::ShippedProgram {
+    QString settingsFile = settingsFolder + "TAVRO.INI";
     QString plainCopy = root.path() + "/plain.ini";
 
     Session() {
-        QDir().mkpath(root.path() + "/program");
-        QDir().mkpath(root.path() + "/settings");
-        QFile::copy(QStringLiteral(TAVRO_BUILD_DIR "/TAVRO.DAT"),
-                    root.path() + "/program/TAVRO.DAT");
-        QFile file(settingsFile);
-        if (!file.open(QIODevice::WriteOnly)) return;
-        file.write(bigSettings());
-        file.close();
-        platform::installPrompts(&prompts);
-        program = std::make_unique<app::Program>(app::Environment{root.path() + "/program/",
-                                                                  root.path() + "/settings/",
-                                                                  root.path() + "/cache/",
-                                                                  {"tavro", "/F"},
-                                                                  &clock,
-                                                                  [](int) {}});
-        if (!program->startUp()) program.reset();
+        const QByteArray bytes = bigSettings();
+        writeSettings(bytes.toStdString());
+        start();
     }
 
     bool ok() const {
@@ -84,15 +63,7 @@ struct Session {
 };
 
 Session& session() {
-    static int argc = 1;
-    static char name[] = "tavro_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* application = [] {
-        if (QCoreApplication::instance()) return static_cast<QApplication*>(nullptr);
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    (void)application;
+    bench_support::ensureApplication();
     static Session s;
     return s;
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
+#include <string>
 
 #include "app/shell/program.h"
 #include "platform/clock.h"
@@ -30,22 +31,37 @@ struct ShippedProgram {
     platform::UnattendedPrompts prompts;
     platform::SystemClock clock;
     std::unique_ptr<app::Program> program;
+    QString programFolder = root.path() + "/program/";
+    QString settingsFolder = root.path() + "/settings/";
 
-    // False when the program did not start.
+    ShippedProgram() {
+        QDir().mkpath(programFolder);
+        QDir().mkpath(settingsFolder);
+    }
+
+    // A data text of the benchmark's own instead of the shipped data file.
+    void writeDataText(const std::string& text) { write(programFolder + "TAVRO.DAT", text); }
+    void writeSettings(const std::string& bytes) { write(settingsFolder + "TAVRO.INI", bytes); }
+
+    // False when the program did not start; program is then empty.
     bool start() {
-        QDir().mkpath(root.path() + "/program");
-        QDir().mkpath(root.path() + "/settings");
         for (const char* name : {"TAVRO.DAT", "TAVRO.HLP"})
-            QFile::copy(QStringLiteral(TAVRO_BUILD_DIR "/") + name,
-                        root.path() + "/program/" + name);
+            QFile::copy(QStringLiteral(TAVRO_BUILD_DIR "/") + name, programFolder + name);
         platform::installPrompts(&prompts);
-        program = std::make_unique<app::Program>(app::Environment{root.path() + "/program/",
-                                                                  root.path() + "/settings/",
+        program = std::make_unique<app::Program>(app::Environment{programFolder,
+                                                                  settingsFolder,
                                                                   root.path() + "/cache/",
                                                                   {"tavro", "/F"},
                                                                   &clock,
                                                                   [](int) {}});
-        return program->startUp();
+        if (!program->startUp()) program.reset();
+        return program != nullptr;
+    }
+
+  private:
+    static void write(const QString& file, const std::string& bytes) {
+        QFile out(file);
+        if (out.open(QIODevice::WriteOnly)) out.write(bytes.data(), qint64(bytes.size()));
     }
 };
 

@@ -184,39 +184,28 @@ void BM_EmptyWindowProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyWindowProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The part of the start-up no window with text avoids: the same empty window with one label.
-void BM_OneLabelWindowProcess(benchmark::State& state) {
-    Totals empty, text;
+// Each run of job is paired with an empty window started right before it, so that the
+// ratios compare runs made under the same load on the machine.
+void pairedWithEmpty(benchmark::State& state, const char* job) {
+    Totals empty, measured;
     for (auto _ : state) {
         const Run baseline = runOnce("empty", benchFolder());
-        const Run run = runOnce("text", benchFolder());
+        const Run run = runOnce(job, benchFolder());
         if (!baseline.ok || !run.ok) return state.SkipWithError("a child process failed");
         state.SetIterationTime(run.seconds);
         empty.add(baseline);
-        text.add(run);
+        measured.add(run);
     }
-    state.counters["peak_MiB"] = text.peakMiB / text.runs;
-    state.counters["time_x_empty"] = text.seconds / empty.seconds;
-    state.counters["peak_x_empty"] = text.peakMiB / empty.peakMiB;
+    state.counters["peak_MiB"] = measured.peakMiB / measured.runs;
+    state.counters["time_x_empty"] = measured.seconds / empty.seconds;
+    state.counters["peak_x_empty"] = measured.peakMiB / empty.peakMiB;
 }
+
+// The part of the start-up no window with text avoids: the same empty window with one label.
+void BM_OneLabelWindowProcess(benchmark::State& state) { pairedWithEmpty(state, "text"); }
 BENCHMARK(BM_OneLabelWindowProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// Each start-up is paired with an empty window started right before it, so that the
-// ratios compare runs made under the same load on the machine.
-void BM_StartUpToMainWindow(benchmark::State& state) {
-    Totals empty, startup;
-    for (auto _ : state) {
-        const Run baseline = runOnce("empty", benchFolder());
-        const Run run = runOnce("startup", benchFolder());
-        if (!baseline.ok || !run.ok) return state.SkipWithError("a child process failed");
-        state.SetIterationTime(run.seconds);
-        empty.add(baseline);
-        startup.add(run);
-    }
-    state.counters["peak_MiB"] = startup.peakMiB / startup.runs;
-    state.counters["time_x_empty"] = startup.seconds / empty.seconds;
-    state.counters["peak_x_empty"] = startup.peakMiB / empty.peakMiB;
-}
+void BM_StartUpToMainWindow(benchmark::State& state) { pairedWithEmpty(state, "startup"); }
 BENCHMARK(BM_StartUpToMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
