@@ -37,19 +37,24 @@ constexpr const char* kMonthNames[kMonths] = {"January",   "February", "March", 
 // One control a line, so that the table reads like the layout it mirrors.
 // clang-format off
 const ControlRow<C> kRows[] = {
+    {at<&C::DayLabel>, "DayLabel", "", {210, 105, 735, 405},
+     {.visible = false, .caption = "Day", .labelFor = "Combo1"}},
     {at<&C::Shape3>, "Shape3", "", {180, 75, 795, 465}, {.fore = kBlue, .fill = kBlack}},
     {at<&C::Combo1>, "Combo1", "", {210, 105, 735, 405},
-     {.fore = kWhite, .back = kBlack, .font = kTimes12}},
+     {.fore = kWhite, .back = kBlack, .font = kTimes12, .accessibleName = "Day"}},
+    {at<&C::MonthLabel>, "MonthLabel", "", {1050, 105, 1815, 405},
+     {.visible = false, .caption = "Month", .labelFor = "Combo2"}},
     {at<&C::Shape5>, "Shape5", "", {1020, 75, 1875, 465}, {.fore = kBlue, .fill = kBlack}},
     {at<&C::Combo2>, "Combo2", "", {1050, 105, 1815, 405},
-     {.fore = kWhite, .back = kBlack, .font = kTimes12}},
+     {.fore = kWhite, .back = kBlack, .font = kTimes12, .accessibleName = "Month"}},
     {at<&C::Shape7>, "Shape7", "", {90, 300, 6810, 2310}, {.fore = kBlue, .fill = kBlack}},
     {at<&C::Check1, LiveEvents>, "Check1(0)", "", {3480, 330, 1095, 255},
      {.fore = kWhite, .back = kBlack, .caption = "Live Events", .checked = true, .textLeft = true}},
     {at<&C::Check1, Releases>, "Check1(1)", "", {4680, 330, 2100, 255},
      {.fore = kWhite, .back = kBlack, .caption = "Releases and Other Stuff", .checked = true,
       .textLeft = true}},
-    {at<&C::Text1>, "Text1", "", {180, 585, 6615, 1975}, {.fore = kWhite, .back = kBlack}},
+    {at<&C::Text1>, "Text1", "", {180, 585, 6615, 1975},
+     {.fore = kWhite, .back = kBlack, .accessibleName = "Entries of the day"}},
     {at<&C::Command1>, "Command1", "", {6000, 2655, 900, 360},
      {.fore = kWhite, .back = kNavy, .caption = "&Close"}},
 };
@@ -73,6 +78,8 @@ CalendarWindow::CalendarWindow(Lists lists, platform::Date today, QWidget* paren
     // A multi-line box with a vertical scroll bar wraps its long lines.
     m_controls.Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_controls.Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes on to "&Close", as from any other box of the window.
+    m_controls.Text1->setTabChangesFocus(true);
     // Enter in the lists must not close the window; only "&Close" and Esc do.
     m_controls.Command1->setAutoDefault(false);
     load(today);

@@ -16,14 +16,19 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace ui {
+class Label;
 class Shape;
-}
+}  // namespace ui
 
 namespace calendar {
 
 struct CalendarControls {
+    // No label shows beside the day and month lists, but under Linux a screen reader names
+    // a drop-down list by its label only: each has one that stays hidden.
+    ui::Label* DayLabel = nullptr;
     ui::Shape* Shape3 = nullptr;
     QComboBox* Combo1 = nullptr;  // day
+    ui::Label* MonthLabel = nullptr;
     ui::Shape* Shape5 = nullptr;
     QComboBox* Combo2 = nullptr;  // month
     ui::Shape* Shape7 = nullptr;

@@ -22,18 +22,26 @@ constexpr int kDesignHeight = 1305;
 constexpr int kMaxLength = 64;
 constexpr ui::Typeface kSansSerif = {"MS Sans Serif", 8.25};
 
-// One control a line, so that the table reads like the layout it mirrors.
+// One control a line, in the dialog's tab order: from the text, Tab goes to "&Cancel",
+// then to "&Ok".
 // clang-format off
 const ControlRow<F> kRows[] = {
     {at<&F::Label1>, "Label1", "", {120, 120, 3855, 255},
      {.font = kSansSerif, .caption = "Enter a name for your new Bootleg folder:"}},
-    {at<&F::Text1>, "Text1", "", {120, 360, 4935, 285}, {.font = kSansSerif}},
-    {at<&F::Command1>, "Command1", "", {2280, 750, 1335, 375},
-     {.enabled = false, .font = kSansSerif, .caption = "&Ok"}},
     {at<&F::Command2>, "Command2", "", {3720, 750, 1335, 375},
      {.font = kSansSerif, .caption = "&Cancel"}},
+    {at<&F::Command1>, "Command1", "", {2280, 750, 1335, 375},
+     {.enabled = false, .font = kSansSerif, .caption = "&Ok"}},
+    {at<&F::Text1>, "Text1", "", {120, 360, 4935, 285}, {.font = kSansSerif}},
 };
 // clang-format on
+
+// What a screen reader calls the text: the words of the prompt above it.
+QString boxName(const QString& prompt) {
+    QString name = prompt.trimmed();
+    while (name.endsWith(':')) name.chop(1);
+    return name.trimmed();
+}
 
 }  // namespace
 
@@ -47,8 +55,7 @@ FolderDialog::FolderDialog(QWidget* parent)
     FolderControls& c = m_controls;
     c.Text1->setMaxLength(kMaxLength);
     c.Command1->setDefault(true);
-    QWidget::setTabOrder(c.Command2, c.Command1);
-    QWidget::setTabOrder(c.Command1, c.Text1);
+    setPrompt(c.Label1->text());
     connect(c.Text1, &QLineEdit::textChanged, this, &FolderDialog::textChanged);
     connect(c.Command1, &QPushButton::clicked, this, &QDialog::accept);
     connect(c.Command2, &QPushButton::clicked, this, &FolderDialog::reject);
@@ -59,10 +66,15 @@ FolderDialog::FolderDialog(QWidget* parent)
 
 QString FolderDialog::ask(const QString& caption, const QString& prompt, const QString& proposed) {
     setWindowTitle(caption);
-    m_controls.Label1->setText(prompt);
+    setPrompt(prompt);
     m_controls.Text1->setText(proposed);
     platform::prompts().runModal(*this);
     return m_controls.Text1->text();
+}
+
+void FolderDialog::setPrompt(const QString& prompt) {
+    m_controls.Label1->setText(prompt);
+    m_controls.Text1->setAccessibleName(boxName(prompt));
 }
 
 void FolderDialog::reject() {

@@ -40,6 +40,8 @@ class FolderDialog : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // The prompt names the text for a screen reader too.
+    void setPrompt(const QString& prompt);
     void textChanged(const QString& text);
 
     FolderControls m_controls;

@@ -14,6 +14,7 @@
 #include "browse/navigation.h"
 #include "database/band.h"
 #include "database/catalogue.h"
+#include "game/shell/board_focus.h"
 #include "game/shell/board_picture.h"
 #include "game/song_list.h"
 #include "platform/shell/colour.h"
@@ -49,7 +50,11 @@ GameShow::GameShow(GameParts parts, QObject* parent)
     m_gridTimer = new QTimer(this);
     m_gridTimer->setObjectName("GridTimer");
     m_gridTimer->setInterval(1000);
+    m_boardFocus = new BoardFocus(
+        *m_parts.page.Grid,
+        {[this](Square square) { return squareName(square); }, [this] { return m_game.asked(); }});
     layOut();
+    setUpAccess();
     connectControls();
 }
 
@@ -77,6 +82,21 @@ void GameShow::layOut() {
             players->addItem(platform::fromCp1252(member.firstName));
         players->setCurrentIndex(0);
     }
+}
+
+// For screen readers and the keyboard: what the labels that change with the game are,
+// and where the board takes the focus.
+void GameShow::setUpAccess() {
+    ui::GamePage& page = m_parts.page;
+    page.Quote->setAccessibleDescription("Quote");
+    page.GameStatus->setAccessibleDescription("Game status");
+    page.SelectedSong->setAccessibleDescription("Chosen answer");
+    // The board is a tab stop now: it comes where the layout puts it, just before the
+    // set-up panel.
+    QWidget* before = m_parts.setup.PlOrlan[0]->previousInFocusChain();
+    while (before != page.Grid && (before->focusPolicy() & Qt::TabFocus) == 0)
+        before = before->previousInFocusChain();
+    QWidget::setTabOrder(before, page.Grid);
 }
 
 void GameShow::connectControls() {
@@ -110,6 +130,11 @@ void GameShow::connectControls() {
             [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
                 pickSquare(x / platform::twipsPerPixelX(), y / platform::twipsPerPixelY());
             });
+    // From the keyboard or a screen reader, a press in the middle of the square.
+    connect(m_boardFocus, &BoardFocus::pressed, this, [this](Square square) {
+        const int middle = kFillPixels / 2;
+        pickSquare(squareOrigin(square.column) + middle, squareOrigin(square.row) + middle);
+    });
     connect(m_gridTimer, &QTimer::timeout, this, &GameShow::flash);
 }
 
@@ -191,6 +216,7 @@ void GameShow::startGame() {
     m_parts.window.repaint();
     m_board->drawBoard(m_parts.pictures.GridBackGround(m_game.board().backgroundIndex),
                        m_game.board());
+    m_boardFocus->setMark({0, 0});
     page.Grid->show();
     page.GameOptions->hide();
     page.GameStatus->setText(kChooseSquare);
@@ -211,6 +237,7 @@ void GameShow::pickSquare(int x, int y) {
     // Measured on the picture the squares are drawn on, so the two always agree.
     const std::optional<Square> square = hitTest(x, y, m_board->image().width() / 10.0);
     if (!square || !m_game.pick(*square)) return;
+    m_boardFocus->announceInPlay(*square);
     startFlash();
     ui::GamePage& page = m_parts.page;
     page.GameStatus->setText(
@@ -249,6 +276,21 @@ void GameShow::flash() {
     m_flashLit = !m_flashLit;
 }
 
+QString GameShow::squareName(Square square) const {
+    const QString value = QString::number(m_game.board().value(square));
+    switch (m_game.board().song(square).status) {
+        case Status::WonByPlayer1:
+            return value + ", won by " + m_parts.page.PlayerName[0]->text();
+        case Status::WonByPlayer2:
+            return value + ", won by " + m_parts.page.PlayerName[1]->text();
+        case Status::Burnt:
+            return value + ", burnt";
+        case Status::Unplayed:
+            break;
+    }
+    return value;
+}
+
 void GameShow::echoAnswer() {
     if (!m_gridTimer->isActive()) return;
     const platform::OutlineModel& songs = m_parts.lists.Outline[database::GameSongs]->model();
@@ -278,6 +320,7 @@ void GameShow::answer(int button) {
                             won ? name.left(1) : QString(), 0);
         page.PlayerScore[static_cast<std::size_t>(player)]->setText(
             QString::number(verdict->score));
+        m_boardFocus->announceName(verdict->square);
     }
     for (QPushButton* b : page.SButton) b->setEnabled(false);
     page.SelectedSong->hide();

@@ -34,6 +34,7 @@ struct TitleStrip;
 
 namespace game {
 
+class BoardFocus;
 class BoardPicture;
 
 // What the game works on; all of it outlives the game.
@@ -79,19 +80,24 @@ class GameShow : public QObject {
 
     const QuoteGame& state() const { return m_game; }
     const BoardPicture& board() const { return *m_board; }
+    BoardFocus& boardFocus() { return *m_boardFocus; }
 
   private:
     void layOut();
+    void setUpAccess();
     void connectControls();
     void placeContestant(int member, int player);
     void showQuote();
     void startFlash();
     void flash();
+    // What a screen reader hears for the square.
+    QString squareName(Square square) const;
     platform::OutlineModel& songs();
 
     GameParts m_parts;
     QTimer* m_gridTimer = nullptr;
     std::unique_ptr<BoardPicture> m_board;
+    BoardFocus* m_boardFocus = nullptr;  // the board box's child
     QuoteGame m_game;
     QString m_titleTag;
     int m_previousPage = 0;

@@ -38,14 +38,16 @@ constexpr int kIndexRole = Qt::UserRole + 1;
 const ui::ControlRow<S> kRows[] = {
     {at<&S::Frame1>, "Frame1", "", {120, 120, 4455, 1695}, {.font = kSans, .caption = "Text Search"}},
     {at<&S::Label1>, "Label1", "Frame1", {120, 330, 1215, 255}, {.font = kSans, .caption = "String to find:"}},
-    {at<&S::Text1>, "Text1", "Frame1", {120, 585, 4215, 285}, {.font = kSans}},
+    {at<&S::Text1>, "Text1", "Frame1", {120, 585, 4215, 285},
+     {.font = kSans, .accessibleName = "String to find"}},
     {at<&S::Check1>, "Check1", "Frame1", {120, 1005, 3735, 255},
      {.font = kSans, .caption = "Search from currently selected position", .checked = true}},
     {at<&S::Frame2>, "Frame2", "", {1200, 1920, 4455, 1695},
      {.visible = false, .font = kSans, .caption = "Title Search"}},
     {at<&S::Label3>, "Label3", "Frame2", {120, 330, 2775, 255},
      {.font = kSans, .caption = "Type the first few letters of the article:"}},
-    {at<&S::Text2>, "Text2", "Frame2", {120, 585, 4215, 285}, {.font = kSans}},
+    {at<&S::Text2>, "Text2", "Frame2", {120, 585, 4215, 285},
+     {.font = kSans, .accessibleName = "First letters of the title"}},
     {at<&S::Check3>, "Check3", "Frame2", {120, 1005, 2535, 255},
      {.font = kSans, .caption = "Sort results in alphabetical order", .checked = true}},
     {at<&S::Label2>, "Label2", "Frame2", {120, 1365, 1095, 255}, {.font = kSans, .caption = "Compiling list..."}},
@@ -58,8 +60,10 @@ const ui::ControlRow<S> kRows[] = {
     {at<&S::Command2>, "Command2", "", {4680, 645, 1335, 375}, {.back = kWhite, .font = kSans, .caption = "&Close"}},
     {at<&S::Line1>, "Line1", "", {-135, 2010, 6225, 2010}, {.fore = kBlack}},
     {at<&S::Line2>, "Line2", "", {-15, 2025, 6345, 2025}, {.fore = kWhite}},
-    {at<&S::ListBox, 0>, "ListBox(0)", "", {105, 2130, 5955, 1590}, {.font = kSans}},
-    {at<&S::ListBox, 1>, "ListBox(1)", "", {360, 2640, 5955, 1590}, {.visible = false, .font = kSans}},
+    {at<&S::ListBox, 0>, "ListBox(0)", "", {105, 2130, 5955, 1590},
+     {.font = kSans, .accessibleName = "Titles found"}},
+    {at<&S::ListBox, 1>, "ListBox(1)", "", {360, 2640, 5955, 1590},
+     {.visible = false, .font = kSans, .accessibleName = "Titles found"}},
 };
 // clang-format on
 
@@ -144,6 +148,20 @@ void FindWindow::load() {
     platform::centreWindow(*this);
     const platform::TwipsRect list0 = platform::twipsGeometry(*c.ListBox[0]);
     platform::moveTwips(*c.ListBox[1], list0.left, list0.top);
+    showMode(false);
+}
+
+// Only what the mode shows takes the focus: the title search frame covers the text
+// search one, and the text search height cuts the result lists off. Tab reaches the
+// chosen option button, whichever of the two had the focus last.
+void FindWindow::showMode(bool titles) {
+    FindControls& c = m_controls;
+    c.Frame2->setVisible(titles);
+    c.Frame1->setVisible(!titles);
+    for (QListWidget* list : c.ListBox)
+        list->setFocusPolicy(titles ? Qt::StrongFocus : Qt::NoFocus);
+    c.Option5->setFocusPolicy(titles ? Qt::StrongFocus : Qt::ClickFocus);
+    c.Option6->setFocusPolicy(titles ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
 void FindWindow::setTitleSources(std::array<const platform::OutlineModel*, 3> lists,
@@ -208,7 +226,7 @@ bool FindWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void FindWindow::option5Click() {
     FindControls& c = m_controls;
-    c.Frame2->show();
+    showMode(true);
     c.Command1->setText("&Go");
     c.Command1->setEnabled(false);
     setOuterHeight(kTitleHeight);
@@ -221,7 +239,7 @@ void FindWindow::option5Click() {
 
 void FindWindow::option6Click() {
     FindControls& c = m_controls;
-    c.Frame2->hide();
+    showMode(false);
     c.Command1->setText("&Find");
     c.Command1->setEnabled(!c.Text1->text().isEmpty());
     setOuterHeight(kTextHeight);

@@ -99,6 +99,7 @@ class FindWindow : public QDialog {
     void option6Click();
     void command1Click();
     void command2Click();
+    void showMode(bool titles);
     void setOuterHeight(int twips);
     void beginPass();
     void compileChunk();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 
 #include "platform/shell/twips.h"
 #include "support/shell/program_fixture.h"
+#include "ui/shell/controls.h"
 
 namespace {
 
@@ -107,6 +109,57 @@ TEST_F(CalendarWindowTest, CloseAndEscapeHideTheWindow) {
     EXPECT_TRUE(window.isHidden());
     window.show();
     QTest::keyClick(window.controls().Combo1, Qt::Key_Escape);
+    EXPECT_TRUE(window.isHidden());
+}
+
+QAccessibleInterface* reader(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// The labels a screen reader names a control by.
+QStringList labelsOf(QWidget* widget) {
+    QStringList names;
+    for (const auto& [label, relation] : reader(widget)->relations(QAccessible::Label))
+        names << label->text(QAccessible::Name);
+    return names;
+}
+
+TEST_F(CalendarWindowTest, AReaderHearsTheDayTheMonthAndTheEntriesByName) {
+    CalendarWindow window(kLists, {1999, 12, 31});
+    window.show();
+    auto& c = window.controls();
+    // A drop-down list reads its choice; its label, which does not show, names it.
+    EXPECT_EQ(labelsOf(c.Combo1), QStringList{"Day"});
+    EXPECT_EQ(reader(c.Combo1)->text(QAccessible::Value), "31");
+    EXPECT_EQ(labelsOf(c.Combo2), QStringList{"Month"});
+    EXPECT_EQ(reader(c.Combo2)->text(QAccessible::Value), "December");
+    EXPECT_FALSE(c.DayLabel->isVisible() || c.MonthLabel->isVisible());
+    EXPECT_EQ(reader(c.Text1)->text(QAccessible::Name), "Entries of the day");
+    EXPECT_EQ(reader(c.Text1)->text(QAccessible::Value), "1980: Hogmanay\n\n");
+}
+
+TEST_F(CalendarWindowTest, TabWalksEveryControlAndTypesNothingIntoTheEntries) {
+    CalendarWindow window(kLists, {1999, 12, 31});
+    window.show();
+    auto& c = window.controls();
+    c.Combo1->setFocus();
+    QList<QWidget*> visited;
+    for (int k = 0; k < 6; ++k) {
+        QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+        visited << window.focusWidget();
+    }
+    EXPECT_EQ(visited,
+              QList<QWidget*>({c.Combo2, c.Check1[calendar::LiveEvents],
+                               c.Check1[calendar::Releases], c.Text1, c.Command1, c.Combo1}));
+    EXPECT_EQ(shown(window), "1980: Hogmanay\n\n");
+    QTest::keyClick(c.Combo2, Qt::Key_Up);
+    EXPECT_EQ(c.Combo2->currentText(), "November");
+    EXPECT_EQ(shown(window), "Can't find anything!");
+    c.Check1[calendar::Releases]->setFocus();
+    QTest::keyClick(c.Check1[calendar::Releases], Qt::Key_Space);
+    EXPECT_FALSE(c.Check1[calendar::Releases]->isChecked());
+    c.Command1->setFocus();
+    QTest::keyClick(c.Command1, Qt::Key_Space);  // "&Close"
     EXPECT_TRUE(window.isHidden());
 }
 

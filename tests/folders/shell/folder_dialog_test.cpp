@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -100,4 +101,47 @@ TEST_F(FolderDialogTest, APastedLineBreakBecomesABlank) {
         QTest::keyClick(c.Text1, Qt::Key_Return);
     });
     EXPECT_EQ(answer, "Two lines!");
+}
+
+// A screen reader names the text by the prompt above it, whatever the caller asks.
+TEST_F(FolderDialogTest, TheTextIsNamedByTheCallersPrompt) {
+    const auto nameOfText = [&] {
+        return QAccessible::queryAccessibleInterface(c.Text1)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(nameOfText(), "Enter a name for your new Bootleg folder");
+    QString heard;
+    ask("Live", [&] { heard = nameOfText(); });
+    EXPECT_EQ(heard, "Enter a new name for the item");
+    prompts.onModal = [&](QDialog&) { heard = nameOfText(); };
+    dialog.ask("Add to Folder", "Name the song in its folder:", "Quay");
+    EXPECT_EQ(heard, "Name the song in its folder");
+}
+
+TEST_F(FolderDialogTest, TabGoesFromTheTextToCancelThenOk) {
+    const auto tab = [&](Qt::Key key) {
+        QTest::keyClick(dialog.focusWidget(), key,
+                        key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        return dialog.focusWidget();
+    };
+    const QString answer = ask("Live", [&] {
+        ASSERT_EQ(dialog.focusWidget(), c.Text1);
+        EXPECT_EQ(c.Text1->selectedText(), "Live");
+        EXPECT_EQ(tab(Qt::Key_Tab), c.Command2);
+        EXPECT_EQ(tab(Qt::Key_Tab), c.Command1);
+        EXPECT_EQ(tab(Qt::Key_Tab), c.Text1);
+        EXPECT_EQ(tab(Qt::Key_Backtab), c.Command1);
+        EXPECT_EQ(tab(Qt::Key_Backtab), c.Command2);
+        QTest::keyClick(c.Command2, Qt::Key_Space);  // "&Cancel"
+    });
+    EXPECT_EQ(answer, "");
+    // With no text "&Ok" is disabled and passed over.
+    const QString typed = ask("", [&] {
+        EXPECT_EQ(tab(Qt::Key_Tab), c.Command2);
+        EXPECT_EQ(tab(Qt::Key_Tab), c.Text1);
+        QTest::keyClicks(c.Text1, "Quay");
+        tab(Qt::Key_Tab);
+        EXPECT_EQ(tab(Qt::Key_Tab), c.Command1);
+        QTest::keyClick(c.Command1, Qt::Key_Space);  // "&Ok"
+    });
+    EXPECT_EQ(typed, "Quay");
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -419,6 +421,79 @@ TEST_F(BigCatalogue, TypingFastDuringACompileEndsWithTheListOfTheLastLetters) {
     QStringList texts;
     for (const search::TitleEntry& entry : expected) texts << fromCp1252(entry.text);
     EXPECT_EQ(titles(0), texts);
+}
+
+}  // namespace
+
+namespace {
+
+QAccessibleInterface* reader(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+void activate(QWidget& window) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
+}
+
+// Where the focus of the window goes on each of count presses of Tab.
+QList<QWidget*> tabWalk(QWidget& window, int count) {
+    QList<QWidget*> visited;
+    for (int k = 0; k < count; ++k) {
+        QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+        visited << window.focusWidget();
+    }
+    return visited;
+}
+
+TEST_F(SearchWindows, AReaderNamesTheBoxesByTheirLabelsAndTheListsAsTitlesFound) {
+    const std::pair<QWidget*, const char*> named[] = {{f().Text1, "String to find"},
+                                                      {f().Text2, "First letters of the title"},
+                                                      {f().ListBox[0], "Titles found"},
+                                                      {f().ListBox[1], "Titles found"}};
+    for (auto [widget, name] : named)
+        EXPECT_EQ(reader(widget)->text(QAccessible::Name), name) << name;
+    f().Text1->setText("tide");
+    EXPECT_EQ(reader(f().Text1)->text(QAccessible::Value), "tide");
+    f().Option5->click();
+    f().Text2->setText("so");
+    waitForCompile();
+    QAccessibleInterface* list = reader(f().ListBox[0]);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    ASSERT_EQ(list->childCount(), 1);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), "Solo Song, A (The Group)");
+}
+
+// Tab reaches what the mode shows and nothing it hides: the result lists the text search
+// cuts off, the text search box under the title search frame.
+TEST_F(SearchWindows, TheKeyboardWalksBothModesAndOpensATitle) {
+    prompts.onModal = [&](QDialog& window) {
+        ASSERT_EQ(window.focusWidget(), f().Text1);
+        activate(window);  // the arrow keys move between option buttons of the active window
+        QTest::keyClicks(f().Text1, "x");
+        EXPECT_EQ(tabWalk(window, 5), QList<QWidget*>({f().Check1, f().Option6, f().Command1,
+                                                       f().Command2, f().Text1}));
+        tabWalk(window, 2);
+        ASSERT_EQ(window.focusWidget(), f().Option6);
+        QTest::keyClick(f().Option6, Qt::Key_Down);  // to "Title Search"
+        ASSERT_TRUE(f().Option5->isChecked());
+        ASSERT_TRUE(f().Option5->hasFocus());
+        waitForCompile();
+        EXPECT_EQ(tabWalk(window, 5), QList<QWidget*>({f().Command2, f().ListBox[0], f().Text2,
+                                                       f().Check3, f().Option5}));
+        f().Text2->setFocus();
+        QTest::keyClicks(f().Text2, "l");
+        waitForCompile();
+        ASSERT_EQ(titles(0), (QStringList{"Last article (Tavro)", "Low Water (Harbour)"}));
+        tabWalk(window, 4);
+        ASSERT_EQ(window.focusWidget(), f().ListBox[0]);
+        QTest::keyClick(f().ListBox[0], Qt::Key_Down);
+        ASSERT_TRUE(f().Command1->isEnabled());
+        QTest::keyClick(f().ListBox[0], Qt::Key_Return);  // "&Go"
+        EXPECT_TRUE(find().isHidden());
+    };
+    menus().Find->trigger();
+    EXPECT_EQ(c().title.Title->text(), "Low Water");
 }
 
 }  // namespace
