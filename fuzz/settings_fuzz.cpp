@@ -4,22 +4,17 @@
 // the program keeps the user's settings from then on.
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "folders/bootleg_list.h"
+#include "require.h"
 #include "settings/settings_file.h"
 
 namespace {
 
-void require(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "settings_fuzz: %s\n", what);
-    std::abort();
-}
+using fuzzing::require;
 
 // The written file cut at its CR LF pairs; nothing may follow the last one, and no CR
 // or LF may stand on its own.
