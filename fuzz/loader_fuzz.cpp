@@ -25,8 +25,8 @@ constexpr std::size_t kDaysShown = 16;
 
 void checkRefused(const database::LoadOutcome& outcome) {
     const database::Catalogue& c = outcome.catalogue;
-    bool empty = c.soloQuote.empty() && c.noTextList.empty() &&
-                 c.records.size() == database::kRecordSlots;
+    bool empty =
+        c.soloQuote.empty() && c.noTextList.empty() && c.records.size() == database::kRecordSlots;
     for (const auto& list : c.calendar) empty = empty && list.empty();
     for (const auto& list : c.lists) empty = empty && list.empty();
     for (const std::string& record : c.records) empty = empty && record.empty();
@@ -128,9 +128,9 @@ void checkTitles(const std::array<platform::OutlineModel, 3>& models, std::strin
         require(cp1252::upper(sorted[k - 1].text) <= cp1252::upper(sorted[k].text),
                 "a sorted title list out of order");
     const auto byText = [](const search::TitleEntry& a, const search::TitleEntry& b) {
-        return a.text != b.text ? a.text < b.text
-                                : std::pair(a.ref.list, a.ref.index) <
-                                      std::pair(b.ref.list, b.ref.index);
+        return a.text != b.text
+                   ? a.text < b.text
+                   : std::pair(a.ref.list, a.ref.index) < std::pair(b.ref.list, b.ref.index);
     };
     std::sort(listed.begin(), listed.end(), byText);
     std::sort(sorted.begin(), sorted.end(), byText);
@@ -141,7 +141,8 @@ void checkTitles(const std::array<platform::OutlineModel, 3>& models, std::strin
     int bar = 0;
     for (int chunk = 1; !compile.done(); chunk = chunk % 7 + 1) {
         if (const std::optional<int> width = compile.step(chunk)) {
-            require(*width >= bar && *width <= search::kProgressWidth, "a progress bar that shrinks");
+            require(*width >= bar && *width <= search::kProgressWidth,
+                    "a progress bar that shrinks");
             bar = *width;
         }
     }

@@ -44,9 +44,8 @@ inline void checkAlbumTexts(std::string_view record) {
     require(album.ukDate.size() <= 6 && album.usDate.size() <= 6 && album.chart.size() <= 16,
             "an album field longer than its width");
     const browse::AlbumTexts texts = browse::albumTexts(album);
-    for (const browse::Figure* figure :
-         {&texts.ukDate, &texts.usDate, &texts.charts[0], &texts.charts[1], &texts.charts[2],
-          &texts.charts[3]})
+    for (const browse::Figure* figure : {&texts.ukDate, &texts.usDate, &texts.charts[0],
+                                         &texts.charts[1], &texts.charts[2], &texts.charts[3]})
         require(!figure->known || !figure->text.empty(), "a bright label over an empty box");
     require(texts.ukDate.known == (album.ukDate.size() == 6), "a UK date known without a date");
 }
@@ -95,7 +94,8 @@ inline void checkArticle(const browse::Article& article) {
             require(text.ends_with(article.infoText + "\r\n"), "an article without its text");
             break;
         case browse::Article::AlbumPage:
-            require(text.ends_with(article.albumText + "\r\n"), "an album article without its text");
+            require(text.ends_with(article.albumText + "\r\n"),
+                    "an album article without its text");
             break;
         case browse::Article::SongPage:
             require(text.ends_with(std::string(cp1252::trimEnd(article.lyrics)) + "\r\n"),
@@ -154,9 +154,8 @@ inline browse::PageView checkedPageView(const browse::EntryToShow& entry,
             const auto* song = std::get_if<browse::SongView>(&view.content);
             require(song != nullptr, "a song without the song page's content");
             require(!(song->lyricsShown && song->commentsShown), "lyrics and comments both shown");
-            require(song->header ==
-                        browse::songHeader(!cp1252::trimEnd(song->lyrics).empty(),
-                                           !cp1252::trimEnd(song->comments).empty()),
+            require(song->header == browse::songHeader(!cp1252::trimEnd(song->lyrics).empty(),
+                                                       !cp1252::trimEnd(song->comments).empty()),
                     "the header against the fields");
             require(song->marker == browse::wordByOrlan(song->credits), "the marker");
             checkSongFields(record);

@@ -83,9 +83,9 @@ void showEverywhere(const Fixture& f, std::string_view filedName, bool showGraph
         for (int entry = 0; entry < model.count(); ++entry) {
             if (model.itemData(entry) < kInputRecord) continue;
             const int section = browse::sectionOf(model, entry);
-            const browse::EntryToShow shown{list, model.text(entry),
-                                            model.text(section >= 0 ? section : entry),
-                                            records[static_cast<std::size_t>(model.itemData(entry))]};
+            const browse::EntryToShow shown{
+                list, model.text(entry), model.text(section >= 0 ? section : entry),
+                records[static_cast<std::size_t>(model.itemData(entry))]};
             const browse::PageView view = fuzzing::checkedPageView(shown, records, showGraphics);
             // A reference shows what it refers to.
             browse::EntryToShow direct = shown;
@@ -98,9 +98,9 @@ void showEverywhere(const Fixture& f, std::string_view filedName, bool showGraph
         }
     }
     for (int record = kInputRecord; record <= 32; ++record)
-        fuzzing::checkedPageView({database::Bootlegs, filedName, "Live",
-                                  records[static_cast<std::size_t>(record)]},
-                                 records, showGraphics);
+        fuzzing::checkedPageView(
+            {database::Bootlegs, filedName, "Live", records[static_cast<std::size_t>(record)]},
+            records, showGraphics);
 }
 
 }  // namespace

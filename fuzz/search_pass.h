@@ -20,8 +20,8 @@
 
 namespace fuzzing {
 
-inline void requireSelection(const search::Select& select,
-                             const std::array<search::Box, 6>& boxes, std::string_view needle) {
+inline void requireSelection(const search::Select& select, const std::array<search::Box, 6>& boxes,
+                             std::string_view needle) {
     require(select.area >= search::InfoArea && select.area <= search::CreditsArea,
             "a selection outside the boxes");
     const std::string_view text = boxes[static_cast<std::size_t>(select.area)].text;
@@ -74,7 +74,8 @@ inline void searchPass(const std::array<const platform::OutlineModel*, 3>& lists
     int lastList = 0, lastIndex = -1;
     for (std::size_t steps = 0;; ++steps) {
         require(steps <= most, "a search that never completes");
-        for (std::size_t area = 1; area < texts.size(); ++area) state.boxes[area].text = texts[area];
+        for (std::size_t area = 1; area < texts.size(); ++area)
+            state.boxes[area].text = texts[area];
         const search::Action action = search::textSearchStep(state);
         if (std::holds_alternative<search::Completed>(action)) return;
         if (const auto* select = std::get_if<search::Select>(&action)) {
@@ -115,8 +116,9 @@ inline void searchPass(const std::array<const platform::OutlineModel*, 3>& lists
         } else {
             // A match the page does not show: the user clicks into the page's box to go
             // on, as Find Next from the list would open the same entry again.
-            state.area = page == 1 ? search::AlbumArea : page == 2 ? search::CreditsArea
-                                                                   : search::InfoArea;
+            state.area = page == 1   ? search::AlbumArea
+                         : page == 2 ? search::CreditsArea
+                                     : search::InfoArea;
         }
     }
 }

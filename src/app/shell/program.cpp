@@ -150,7 +150,7 @@ void Program::buildMainWindow() {
         if (m_game->isOpen()) m_game->closeGame();
         saveSettingsAndEnd();
     });
-    connect(menus.SaveAs, &QAction::triggered, this, [this, &window, &c] {
+    connect(menus.SaveAs, &QAction::triggered, this, [&window, &c] {
         browse::saveArticle({window, c.title, c.pages, c.info, c.album, c.song});
     });
     connect(menus.OpenCalendar, &QAction::triggered, this, [this] {

@@ -34,6 +34,9 @@ template <class... Ts>
 struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+// clang 14 does not deduce an aggregate's arguments by itself.
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 void setColour(QWidget& label, const platform::Rgb& rgb) {
     QPalette palette = label.palette();

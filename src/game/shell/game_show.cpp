@@ -72,6 +72,10 @@ void GameShow::layOut() {
                         static_cast<int>(std::lround(area.height / 2.0 - panel.height / 2.0)));
 
     platform::moveTwips(*page.Grid, platform::twipsGeometry(*page.Grid).left, 1440);
+    // The two corner decorations overlap the ends of the status and answer lines, whose
+    // long texts must stay readable.
+    page.GameStatus->raise();
+    page.SelectedSong->raise();
     QPalette board = page.Grid->palette();
     board.setColor(QPalette::Window, Qt::black);
     page.Grid->setPalette(board);

@@ -84,7 +84,7 @@ TEST_F(FolderDialogTest, EscTheCancelButtonAndTheFrameCancelWithAnEmptyText) {
         {"frame", [&] { dialog.close(); }},
     };
     for (const auto& [way, cancel] : ways) {
-        const QString answer = ask("Live", [&] {
+        const QString answer = ask("Live", [&, &cancel = cancel] {
             QTest::keyClicks(c.Text1, "Edited");
             cancel();
         });

@@ -149,6 +149,24 @@ TEST_F(GameWindow, ATurnQuotesTheSquaresSongAndTheAnswerWinsIt) {
     EXPECT_FALSE(show().gridTimer().isActive());
 }
 
+TEST_F(GameWindow, TheStatusAndAnswerLinesLieOverTheCornerDecorations) {
+    openGame();
+    pressOk();
+    pressSquare({4, 6});
+    chooseSong(songOfQuote());
+    for (QWidget* line :
+         {static_cast<QWidget*>(game().GameStatus), static_cast<QWidget*>(game().SelectedSong)}) {
+        ASSERT_TRUE(shown(line));
+        for (QWidget* decoration : {game().Image4, game().Image8}) {
+            const QRect both = line->geometry() & decoration->geometry();
+            ASSERT_FALSE(both.isEmpty()) << decoration->objectName().toStdString();
+            EXPECT_EQ(line->parentWidget()->childAt(both.center()), line)
+                << line->objectName().toStdString() << " under "
+                << decoration->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(GameWindow, TheListAndTheButtonsAnswerFromTheKeyboard) {
     openGame();
     pressOk();
