@@ -77,7 +77,9 @@ TEST_P(RandomUse, NothingBreaksAndTheSettingsKeepTheFolders) {
     program->saveSettingsAndEnd();
     checkEndAndStartAgain();
     // A run of this length always makes folders, so the round trip above covered them.
-    if (events >= 500) EXPECT_FALSE(user.figures().foldersMade.empty());
+    if (events >= 500) {
+        EXPECT_FALSE(user.figures().foldersMade.empty());
+    }
 
     const testing_support::RandomUseFigures& f = user.figures();
     std::printf(
