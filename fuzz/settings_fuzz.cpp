@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "database/version.h"
 #include "folders/bootleg_list.h"
 #include "require.h"
 #include "settings/settings_file.h"
@@ -43,7 +44,7 @@ void requireLayout(std::string_view bytes) {
                 lines[1] == "# If Tavro seems to cock up because it tries to read this file," &&
                 lines[2] == "# rename or delete it and try again!",
             "the comment lines");
-    require(lines[3] == "4.0", "the version line");
+    require(lines[3] == database::version, "the version line");
     require(lines[4] == "0" || lines[4] == "1", "the Show Graphics line");
     require(lines[5].empty() || (digits(lines[5]) && lines[5].size() >= 2 && lines[5][0] <= '4'),
             "the reopen key line");

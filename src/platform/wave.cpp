@@ -36,7 +36,8 @@ std::optional<WaveSound> readWave(std::string_view bytes) {
             sound.sampleRate = static_cast<int>(le(content, 4, 4));
             sound.bitsPerSample = static_cast<int>(le(content, 14, 2));
             if (sound.channels < 1 || sound.channels > 2 || sound.sampleRate < 1000 ||
-                sound.sampleRate > 192000 || (sound.bitsPerSample != 8 && sound.bitsPerSample != 16))
+                sound.sampleRate > 192000 ||
+                (sound.bitsPerSample != 8 && sound.bitsPerSample != 16))
                 return std::nullopt;
             format = sound;
         } else if (id == "data") {

@@ -11,8 +11,8 @@ namespace platform {
 struct WaveSound {
     int channels = 0;
     int sampleRate = 0;
-    int bitsPerSample = 0;      // 8 (unsigned samples) or 16 (signed, little-endian)
-    std::string_view samples;   // whole frames only, inside the bytes given
+    int bitsPerSample = 0;     // 8 (unsigned samples) or 16 (signed, little-endian)
+    std::string_view samples;  // whole frames only, inside the bytes given
 };
 
 std::optional<WaveSound> readWave(std::string_view bytes);

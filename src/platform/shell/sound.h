@@ -13,13 +13,13 @@ namespace platform {
 
 class BackgroundSound : public QObject {
     Q_OBJECT
-public:
+  public:
     // The sound now playing, or nullptr when there is nothing to play it with.
     static BackgroundSound* play(const QString& file, QObject* parent);
 
     const QString& file() const { return m_file; }
 
-private:
+  private:
     BackgroundSound(QString file, QObject* parent);
 
     QString m_file;

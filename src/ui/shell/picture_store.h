@@ -11,7 +11,7 @@ namespace ui {
 
 class PictureStore : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr int kCovers = 40;
     static constexpr int kPhotos = 6;
     static constexpr int kBoards = 3;

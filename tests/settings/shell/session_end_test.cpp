@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cstring>
 
 #include "database/band.h"
 #include "settings/written_head.h"
@@ -30,38 +31,43 @@ bool catches(qint64 pid, int number) {
 
 }  // namespace
 
-TEST(SessionEnd, SigtermEndsTheRealProgramInOrderAndTheFoldersAreWritten) {
+// SIGTERM is what a system shutdown sends, SIGHUP a closed terminal, SIGINT Ctrl+C.
+TEST(SessionEnd, TheSystemsStopSignalsEndTheRealProgramInOrderAndTheFoldersAreWritten) {
     const QString today = QDate::currentDate().toString("dd/MM");
     for (const band::Member& member : band::members)
         if (today == QString::fromLatin1(member.birthday.data(), member.birthday.size()))
             GTEST_SKIP() << "a birthday greeting would wait for a click before the start";
 
-    QTemporaryDir root;
-    const QString folder = root.path() + "/config/tavro/";
-    ASSERT_TRUE(QDir().mkpath(folder));
-    QFile settings(folder + "TAVRO.INI");
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    // "2" without blanks comes back as the program writes it, " 2 ": the file was rewritten.
-    settings.write(kHead + "1\r\n123\r\n2\r\n-----\r\nLive\r\n 40 Quay\r\n");
-    settings.close();
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(::strsignal(signal));
+        QTemporaryDir root;
+        const QString folder = root.path() + "/config/tavro/";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile settings(folder + "TAVRO.INI");
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        // "2" without blanks comes back as the program writes it, " 2 ": the file was
+        // rewritten.
+        settings.write(kHead + "1\r\n123\r\n2\r\n-----\r\nLive\r\n 40 Quay\r\n");
+        settings.close();
 
-    QProcess tavro;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("XDG_CONFIG_HOME", root.path() + "/config");
-    environment.insert("XDG_CACHE_HOME", root.path() + "/cache");
-    tavro.setProcessEnvironment(environment);
-    tavro.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    tavro.start(QStringLiteral(TAVRO_BUILD_DIR "/tavro"), {"/F"});
-    ASSERT_TRUE(tavro.waitForStarted());
-    for (int waited = 0; !catches(tavro.processId(), SIGTERM) && waited < 400; ++waited)
-        QThread::msleep(50);
-    ASSERT_TRUE(catches(tavro.processId(), SIGTERM)) << "the program never got going";
+        QProcess tavro;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("XDG_CONFIG_HOME", root.path() + "/config");
+        environment.insert("XDG_CACHE_HOME", root.path() + "/cache");
+        tavro.setProcessEnvironment(environment);
+        tavro.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        tavro.start(QStringLiteral(TAVRO_BUILD_DIR "/tavro"), {"/F"});
+        ASSERT_TRUE(tavro.waitForStarted());
+        for (int waited = 0; !catches(tavro.processId(), signal) && waited < 400; ++waited)
+            QThread::msleep(50);
+        ASSERT_TRUE(catches(tavro.processId(), signal)) << "the program never got going";
 
-    ASSERT_EQ(::kill(static_cast<pid_t>(tavro.processId()), SIGTERM), 0);
-    ASSERT_TRUE(tavro.waitForFinished(20000));
-    EXPECT_EQ(tavro.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(tavro.exitCode(), 0);
-    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
-    EXPECT_EQ(settings.readAll(), kHead + "1\r\n014\r\n 2 \r\n-----\r\nLive\r\n 40 Quay\r\n");
+        ASSERT_EQ(::kill(static_cast<pid_t>(tavro.processId()), signal), 0);
+        ASSERT_TRUE(tavro.waitForFinished(20000));
+        EXPECT_EQ(tavro.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(tavro.exitCode(), 0);
+        ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+        EXPECT_EQ(settings.readAll(), kHead + "1\r\n014\r\n 2 \r\n-----\r\nLive\r\n 40 Quay\r\n");
+    }
 }
