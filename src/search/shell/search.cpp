@@ -128,6 +128,13 @@ ui::TextPane* Search::pane(int area) const {
 void Search::textSearch() {
     FindControls& f = m_parts.find.controls();
     const std::string needle = platform::toCp1252(f.Text1->text());
+    // "Find Next" after a cancelled Find may come with nothing typed: an empty needle would
+    // "match" everywhere and walk the caret on one character a press.
+    if (needle.empty()) {
+        platform::prompts().message(&m_parts.window, "Um... I've got nothing to search!",
+                                    platform::Icon::Exclamation);
+        return;
+    }
     m_parts.showStatus(platform::fromCp1252(searchingFor(needle)));
 
     SearchState state;

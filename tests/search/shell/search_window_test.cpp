@@ -238,6 +238,11 @@ TEST_F(SearchWindows, EnterWithNothingToSearchAndRefusedCharacters) {
     EXPECT_EQ(find().findConfirmed(), 1);
     EXPECT_EQ(menuEnabling(), std::make_pair(true, true));
     EXPECT_EQ(prompts.texts().size(), 1);
+    // F3 with still nothing to search says so and moves nothing.
+    const Spot before = spot();
+    pressF3();
+    EXPECT_EQ(prompts.texts(), QStringList(2, "Um... I've got nothing to search!"));
+    EXPECT_EQ(spot(), before);
 }
 
 TEST_F(SearchWindows, ClosingPutsTheFieldsAndTheModeBack) {
