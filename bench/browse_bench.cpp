@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "browse/shell/browser.h"
 #include "platform/shell/outline_list.h"
 #include "shipped_program.h"
+#include "timed_passes.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_window.h"
 
@@ -92,53 +92,35 @@ Session& session() {
     return s;
 }
 
-double g_plainSeconds = 0;
-int g_plainRuns = 0;
+bench_support::Baseline g_plain{50};
 
 double plainPass() {
     Session& s = session();
-    const auto started = std::chrono::steady_clock::now();
-    for (const Shown& shown : s.shown) s.setTexts(shown);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return bench_support::secondsOf([&] {
+        for (const Shown& shown : s.shown) s.setTexts(shown);
+    });
 }
 
 double displayPass() {
     Session& s = session();
-    const auto started = std::chrono::steady_clock::now();
-    for (auto [list, i] : s.entries) s.displayOne(list, i);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return bench_support::secondsOf([&] {
+        for (auto [list, i] : s.entries) s.displayOne(list, i);
+    });
 }
 
 void BM_SetTheSameTexts(benchmark::State& state) {
     if (!session().ok()) return state.SkipWithError("the program did not start");
-    g_plainSeconds = 0;
-    g_plainRuns = 0;
-    for (auto _ : state) {
-        const double seconds = plainPass();
-        state.SetIterationTime(seconds);
-        g_plainSeconds += seconds;
-        ++g_plainRuns;
-    }
+    g_plain.run(state, plainPass);
     state.counters["entries"] = static_cast<double>(session().entries.size());
 }
 BENCHMARK(BM_SetTheSameTexts)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 void BM_DisplayEveryEntry(benchmark::State& state) {
     if (!session().ok()) return state.SkipWithError("the program did not start");
-    if (g_plainRuns == 0) {
-        // Run on its own (a filter): the baseline is measured here, in the same run.
-        for (int i = 0; i < 50; ++i, ++g_plainRuns) g_plainSeconds += plainPass();
-    }
-    double seconds = 0;
-    int runs = 0;
-    for (auto _ : state) {
-        const double pass = displayPass();
-        state.SetIterationTime(pass);
-        seconds += pass;
-        ++runs;
-    }
+    const double plain = g_plain.mean(plainPass);
+    const double display = bench_support::timedPasses(state, displayPass);
     state.counters["entries"] = static_cast<double>(session().entries.size());
-    state.counters["x_plain"] = (seconds / runs) / (g_plainSeconds / g_plainRuns);
+    state.counters["x_plain"] = display / plain;
 }
 BENCHMARK(BM_DisplayEveryEntry)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +14,7 @@
 #include "calendar/day_entries.h"
 #include "calendar/shell/calendar_window.h"
 #include "shipped_program.h"
+#include "timed_passes.h"
 
 namespace {
 
@@ -65,59 +65,31 @@ std::size_t plainScan(const std::string& key) {
     return found;
 }
 
-double g_plainSeconds = 0;
-long g_plainRuns = 0;
+using bench_support::secondsOf;
+using bench_support::timedPasses;
 
-// Times one step, keeps the figure for the ratio and hands it to the framework.
-template <class Step>
-double timed(benchmark::State& state, Step step) {
-    const auto started = std::chrono::steady_clock::now();
-    step();
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    state.SetIterationTime(seconds);
-    return seconds;
-}
-
-void measurePlainScan(int runs) {
-    for (int i = 0; i < runs; ++i) {
-        const auto started = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(plainScan(keys()[static_cast<std::size_t>(i) % keys().size()]));
-        g_plainSeconds +=
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        ++g_plainRuns;
-    }
-}
-
-void reportRatio(benchmark::State& state, double seconds, long runs) {
-    // Run on its own (a filter): the baseline is measured here, in the same run.
-    if (g_plainRuns == 0) measurePlainScan(2000);
-    state.counters["x_plain"] = (seconds / runs) / (g_plainSeconds / g_plainRuns);
-}
-
-void BM_CalendarPlainScan(benchmark::State& state) {
-    g_plainSeconds = 0;
-    g_plainRuns = 0;
+// The plain scan of every key in turn, from the first.
+struct PlainScans {
     std::size_t k = 0;
-    for (auto _ : state) {
+    double operator()() {
         const std::string& key = keys()[k++ % keys().size()];
-        g_plainSeconds += timed(state, [&] { benchmark::DoNotOptimize(plainScan(key)); });
-        ++g_plainRuns;
+        return secondsOf([&] { benchmark::DoNotOptimize(plainScan(key)); });
     }
-}
+};
+
+bench_support::Baseline g_plain{2000};
+
+void BM_CalendarPlainScan(benchmark::State& state) { g_plain.run(state, PlainScans()); }
 BENCHMARK(BM_CalendarPlainScan)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 void BM_CalendarDayText(benchmark::State& state) {
-    double seconds = 0;
-    long runs = 0;
     std::size_t k = 0;
-    for (auto _ : state) {
+    const double dayText = timedPasses(state, [&] {
         const std::string& key = keys()[k++ % keys().size()];
-        seconds += timed(
-            state, [&] { benchmark::DoNotOptimize(calendar::dayText(lists(), key, true, true)); });
-        ++runs;
-    }
-    reportRatio(state, seconds, runs);
+        return secondsOf(
+            [&] { benchmark::DoNotOptimize(calendar::dayText(lists(), key, true, true)); });
+    });
+    state.counters["x_plain"] = dayText / g_plain.mean(PlainScans());
 }
 BENCHMARK(BM_CalendarDayText)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
@@ -125,17 +97,14 @@ BENCHMARK(BM_CalendarDayText)->UseManualTime()->Unit(benchmark::kMicrosecond)->M
 void BM_CalendarWindowShowDay(benchmark::State& state) {
     bench_support::ensureApplication();
     calendar::CalendarWindow window(lists(), {1999, 6, 1});
-    double seconds = 0;
-    long runs = 0;
     int day = 0;
-    for (auto _ : state) {
+    const double showDay = timedPasses(state, [&] {
         window.controls().Combo1->blockSignals(true);
         window.controls().Combo1->setCurrentIndex(day++ % calendar::kDays);
         window.controls().Combo1->blockSignals(false);
-        seconds += timed(state, [&] { window.showDay(); });
-        ++runs;
-    }
-    reportRatio(state, seconds, runs);
+        return secondsOf([&] { window.showDay(); });
+    });
+    state.counters["x_plain"] = showDay / g_plain.mean(PlainScans());
 }
 BENCHMARK(BM_CalendarWindowShowDay)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 

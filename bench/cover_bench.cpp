@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <set>
 #include <vector>
 
@@ -12,11 +11,10 @@
 #include "browse/shell/browser.h"
 #include "platform/shell/outline_list.h"
 #include "shipped_program.h"
+#include "timed_passes.h"
 #include "ui/shell/main_window.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 struct Albums : bench_support::ShippedProgram {
     std::vector<int> entries;  // band-list albums, each with a cover no other one shows
@@ -35,10 +33,10 @@ struct Albums : bench_support::ShippedProgram {
     }
 
     double show(int entry) {
-        const auto started = Clock::now();
-        program->browser()->goToItem(1, entry);
-        program->mainWindow()->repaint();
-        return std::chrono::duration<double>(Clock::now() - started).count();
+        return bench_support::secondsOf([&] {
+            program->browser()->goToItem(1, entry);
+            program->mainWindow()->repaint();
+        });
     }
 };
 

@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QWindow>
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,13 +26,12 @@
 #include "platform/cp1252.h"
 #include "platform/shell/outline_list.h"
 #include "shipped_program.h"
+#include "timed_passes.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/picture_store.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 struct GameSong {
     std::string record;
@@ -89,54 +87,25 @@ Session& session() {
     return s;
 }
 
-double secondsOf(const std::function<void()>& pass) {
-    const auto started = Clock::now();
-    pass();
-    return std::chrono::duration<double>(Clock::now() - started).count();
-}
-
-// Each pair's baseline keeps its mean here for the second of the pair to divide by; a
-// second run alone (a filter) measures its baseline itself.
-struct Baseline {
-    double seconds = 0;
-    int runs = 0;
-    double mean(const std::function<double()>& pass) {
-        if (runs == 0)
-            for (; runs < 50; ++runs) seconds += pass();
-        return seconds / runs;
-    }
-};
+using bench_support::Baseline;
+using bench_support::secondsOf;
 
 template <class Pass>
 void runBaseline(benchmark::State& state, Baseline& baseline, Pass pass) {
     if (!session().ok()) return state.SkipWithError("the program did not start");
-    baseline = {};
-    for (auto _ : state) {
-        const double seconds = pass();
-        state.SetIterationTime(seconds);
-        baseline.seconds += seconds;
-        ++baseline.runs;
-    }
+    baseline.run(state, pass);
 }
 
 template <class Pass, class BaselinePass>
 void runAgainst(benchmark::State& state, Baseline& baseline, BaselinePass base, Pass pass) {
     if (!session().ok()) return state.SkipWithError("the program did not start");
     const double plain = baseline.mean(base);
-    double seconds = 0;
-    int runs = 0;
-    for (auto _ : state) {
-        const double one = pass();
-        state.SetIterationTime(one);
-        seconds += one;
-        ++runs;
-    }
-    state.counters["x_baseline"] = (seconds / runs) / plain;
+    state.counters["x_baseline"] = bench_support::timedPasses(state, pass) / plain;
 }
 
 // A new board against one plain picture.
 
-Baseline g_background;
+Baseline g_background{50};
 
 double drawBackgroundOnce() {
     const QPixmap background = session().background();
@@ -172,7 +141,7 @@ BENCHMARK(BM_FillAndDrawANewBoard)->UseManualTime()->Unit(benchmark::kMicrosecon
 
 // A quote from every song against one scan of its lyrics.
 
-Baseline g_scan;
+Baseline g_scan{50};
 
 double scanEveryLyric() {
     Session& s = session();
@@ -209,7 +178,7 @@ BENCHMARK(BM_QuoteEveryGameSong)->UseManualTime()->Unit(benchmark::kMicrosecond)
 
 // "&Ok" to the board on screen against "&Restart Game" to the set-up panel on screen.
 
-Baseline g_restart;
+Baseline g_restart{50};
 
 // Runs the action and waits until widget has been painted and the window flushed.
 double untilPainted(QWidget& widget, const std::function<void()>& action) {

@@ -17,7 +17,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -31,6 +30,7 @@
 #include "search/text_search.h"
 #include "search/title_list.h"
 #include "shipped_program.h"
+#include "timed_passes.h"
 
 namespace {
 
@@ -104,48 +104,24 @@ const Limit& limit() {
     return l;
 }
 
-template <class Work>
-double secondsOf(Work&& work) {
-    const auto started = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-}
+using bench_support::secondsOf;
+using bench_support::timedPasses;
 
-// Seconds per run, over the runs so far.
-struct Baseline {
-    double seconds = 0;
-    int runs = 0;
-    void add(double run) {
-        seconds += run;
-        ++runs;
-    }
-    double mean() const { return seconds / runs; }
-};
-
-void plainScan() {
-    const std::string needle = cp1252::upper(kNeedle);
-    int found = 0;
-    for (std::string_view text : limit().texts)
-        found += cp1252::upper(text).find(needle) != std::string::npos;
-    benchmark::DoNotOptimize(found);
+double plainScan() {
+    return secondsOf([] {
+        const std::string needle = cp1252::upper(kNeedle);
+        int found = 0;
+        for (std::string_view text : limit().texts)
+            found += cp1252::upper(text).find(needle) != std::string::npos;
+        benchmark::DoNotOptimize(found);
+    });
 }
 
 // The baseline of both text-search benchmarks.
-Baseline g_scan;
-
-double scanSeconds() {
-    if (g_scan.runs == 0)  // run on its own (a filter): the baseline is measured here
-        for (int k = 0; k < 200; ++k) g_scan.add(secondsOf(plainScan));
-    return g_scan.mean();
-}
+bench_support::Baseline g_scan{200};
 
 void BM_PlainScanOfTheRecordTexts(benchmark::State& state) {
-    g_scan = {};
-    for (auto _ : state) {
-        const double seconds = secondsOf(plainScan);
-        state.SetIterationTime(seconds);
-        g_scan.add(seconds);
-    }
+    g_scan.run(state, plainScan);
     std::size_t bytes = 0;
     for (std::string_view text : limit().texts) bytes += text.size();
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
@@ -159,16 +135,14 @@ void BM_TextSearchStepFindingNothing(benchmark::State& state) {
     search.record = [&l](int list, int index) { return l.record(list, index); };
     search.needle = kNeedle;
     search.fromSelection = false;
-    Baseline step;
-    for (auto _ : state) {
+    const double step = timedPasses(state, [&] {
         search::Action action;
         const double seconds = secondsOf([&] { action = search::textSearchStep(search); });
         if (!std::holds_alternative<search::Completed>(action))
-            return state.SkipWithError("the needle was found");
-        state.SetIterationTime(seconds);
-        step.add(seconds);
-    }
-    state.counters["x_plain"] = step.mean() / scanSeconds();
+            state.SkipWithError("the needle was found");
+        return seconds;
+    });
+    state.counters["x_plain"] = step / g_scan.mean(plainScan);
 }
 BENCHMARK(BM_TextSearchStepFindingNothing)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -186,14 +160,11 @@ void BM_FindNextOnTheMainWindowFindingNothing(benchmark::State& state) {
     if (!session.program) return state.SkipWithError("the program did not start");
     search::FindControls& f = session.program->findWindow()->controls();
     f.Text1->setText(kNeedle);
-    Baseline step;
-    for (auto _ : state) {
+    const double step = timedPasses(state, [&] {
         f.Check1->setChecked(false);  // from the start of the lists
-        const double seconds = secondsOf([&] { session.program->search()->runSearch(); });
-        state.SetIterationTime(seconds);
-        step.add(seconds);
-    }
-    state.counters["x_plain"] = step.mean() / scanSeconds();
+        return secondsOf([&] { session.program->search()->runSearch(); });
+    });
+    state.counters["x_plain"] = step / g_scan.mean(plainScan);
 }
 BENCHMARK(BM_FindNextOnTheMainWindowFindingNothing)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -295,23 +266,20 @@ BENCHMARK(BM_TitleCompileWithoutYielding)->UseManualTime()->Unit(benchmark::kMil
 
 void BM_TitleCompileFromTheEventLoop(benchmark::State& state) {
     FindSession& s = findSession();
-    Baseline plain;
-    for (int k = 0; k < 20; ++k) plain.add(s.compileWithoutYielding());
+    const double plain = bench_support::meanOf(20, [&] { return s.compileWithoutYielding(); });
     s.longestGap = 0;
     s.events = 0;
-    Baseline compile;
     double worst = 0;
-    for (auto _ : state) {
+    const double compile = timedPasses(state, [&] {
         const double seconds = s.compileWhileProbing();
-        state.SetIterationTime(seconds);
-        compile.add(seconds);
         worst = std::max(worst, seconds);
-    }
+        return seconds;
+    });
     state.counters["longest_gap_ms"] = double(s.longestGap) / 1e6;
-    state.counters["events_per_compile"] = double(s.events) / compile.runs;
-    state.counters["x_no_yield"] = compile.mean() / plain.mean();
+    state.counters["events_per_compile"] = double(s.events) / double(state.iterations());
+    state.counters["x_no_yield"] = compile / plain;
     state.counters["worst_ms"] = worst * 1e3;
-    state.counters["limit_ms"] = (2 * plain.mean() + 0.020) * 1e3;
+    state.counters["limit_ms"] = (2 * plain + 0.020) * 1e3;
     if (s.window.controls().ListBox[0]->count() == 0) state.SkipWithError("no titles");
 }
 BENCHMARK(BM_TitleCompileFromTheEventLoop)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "platform/shell/outline_list.h"
 #include "settings/shell/user_settings.h"
 #include "shipped_program.h"
+#include "timed_passes.h"
 #include "ui/shell/main_window.h"
 
 namespace {
@@ -70,47 +70,45 @@ Session& session() {
 
 double plainPass() {
     Session& s = session();
-    const auto started = std::chrono::steady_clock::now();
-    std::vector<std::string> lines;
-    {
-        std::ifstream in(s.settingsFile.toStdString(), std::ios::binary);
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines.push_back(std::move(line));
+    std::vector<std::string> lines;  // freed once the clock has stopped
+    return bench_support::secondsOf([&] {
+        {
+            std::ifstream in(s.settingsFile.toStdString(), std::ios::binary);
+            for (std::string line; std::getline(in, line);) {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                lines.push_back(std::move(line));
+            }
         }
-    }
-    std::ofstream out(s.plainCopy.toStdString(), std::ios::binary | std::ios::trunc);
-    for (const std::string& line : lines) out << line << "\r\n";
-    out.close();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        std::ofstream out(s.plainCopy.toStdString(), std::ios::binary | std::ios::trunc);
+        for (const std::string& line : lines) out << line << "\r\n";
+        out.close();
+    });
 }
 
-double settingsPass() {
+double settingsPass(benchmark::State& state) {
     Session& s = session();
-    const auto started = std::chrono::steady_clock::now();
-    s.program->faveArray().lines.clear();  // a new start's store is empty
-    s.program->userSettings()->restore();
-    const QString failed = s.program->userSettings()->save();
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    return failed.isEmpty() ? seconds : -1;
+    QString failed;
+    const double seconds = bench_support::secondsOf([&] {
+        s.program->faveArray().lines.clear();  // a new start's store is empty
+        s.program->userSettings()->restore();
+        failed = s.program->userSettings()->save();
+    });
+    if (!failed.isEmpty()) state.SkipWithError("the settings file was not written");
+    return seconds;
 }
 
 // Each iteration runs the plain pass too, untimed, right before: the ratio compares the
 // two under the same load, whatever else the machine is doing.
 void BM_SettingsReadAppliedAndWritten(benchmark::State& state) {
     if (!session().ok()) return state.SkipWithError("the program did not start");
-    double plain = 0, ours = 0;
-    for (auto _ : state) {
+    double plain = 0;
+    const double ours = bench_support::timedPasses(state, [&] {
         plain += plainPass();
-        const double pass = settingsPass();
-        if (pass < 0) return state.SkipWithError("the settings file was not written");
-        state.SetIterationTime(pass);
-        ours += pass;
-    }
-    const double runs = static_cast<double>(state.iterations());
+        return settingsPass(state);
+    });
+    plain /= static_cast<double>(state.iterations());
     state.counters["lines"] = static_cast<double>(session().program->faveArray().lines.size());
-    state.counters["plain_ms"] = plain / runs * 1000;
+    state.counters["plain_ms"] = plain * 1000;
     state.counters["x_plain"] = ours / plain;
 }
 BENCHMARK(BM_SettingsReadAppliedAndWritten)

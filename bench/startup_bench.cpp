@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QWidget>
 #include <QWindow>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -26,6 +25,7 @@
 #include "platform/clock.h"
 #include "platform/shell/fonts.h"
 #include "platform/shell/unattended_prompts.h"
+#include "timed_passes.h"
 #include "ui/shell/main_window.h"
 
 extern char** environ;
@@ -125,22 +125,22 @@ Run runOnce(const char* job, const std::string& folder) {
     posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
 
-    const auto started = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, self, &quiet, nullptr, argv, env.data());
-    posix_spawn_file_actions_destroy(&quiet);
-    if (spawned != 0) return {};
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return {};
-    const auto ended = std::chrono::steady_clock::now();
+    bool waited = false;
+    const double seconds = bench_support::secondsOf([&] {
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, self, &quiet, nullptr, argv, env.data());
+        posix_spawn_file_actions_destroy(&quiet);
+        waited = spawned == 0 && waitpid(pid, &status, 0) == pid;
+    });
+    if (!waited) return {};
     // A lock left by a child that never unlocked; the next one must start as the first.
     QFile::remove(QString::fromStdString(folder) + "/settings/tavro.lock");
     QFile peak(QString::fromStdString(folder) + "/peak_kib");
     bool read = false;
     const double peakKib = peak.open(QIODevice::ReadOnly) ? peak.readAll().toDouble(&read) : 0;
     peak.remove();
-    return {std::chrono::duration<double>(ended - started).count(), peakKib / 1024.0,
-            read && WIFEXITED(status) && WEXITSTATUS(status) == 0};
+    return {seconds, peakKib / 1024.0, read && WIFEXITED(status) && WEXITSTATUS(status) == 0};
 }
 
 // A program folder with the shipped files and an empty settings folder, made once.
