@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -107,5 +108,25 @@ void BM_CalendarWindowShowDay(benchmark::State& state) {
     state.counters["x_plain"] = showDay / g_plain.mean(PlainScans());
 }
 BENCHMARK(BM_CalendarWindowShowDay)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+
+// Qt's own part of that refresh: a stock QPlainTextEdit taking the same days' texts, made
+// beforehand, so that the window's figure can be read as the matching plus this.
+void BM_StockPlainTextEditTakesTheDaysText(benchmark::State& state) {
+    bench_support::ensureApplication();
+    std::vector<QString> texts;
+    for (int day = 1; day <= calendar::kDays; ++day)
+        texts.push_back(
+            QString::fromStdString(calendar::dayText(lists(), calendar::dayKey(6, day), true, true))
+                .replace("\r\n", "\n"));
+    QPlainTextEdit box;
+    std::size_t day = 0;
+    const double setText = timedPasses(
+        state, [&] { return secondsOf([&] { box.setPlainText(texts[day++ % texts.size()]); }); });
+    state.counters["x_plain"] = setText / g_plain.mean(PlainScans());
+}
+BENCHMARK(BM_StockPlainTextEditTakesTheDaysText)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(0.5);
 
 }  // namespace

@@ -43,27 +43,27 @@ double timedPasses(benchmark::State& state, Pass&& pass) {
 // run without the first (a filter), measures it itself.
 class Baseline {
   public:
-    explicit Baseline(int passes) : passes_(passes) {}
+    explicit Baseline(int passes) : m_passes(passes) {}
 
     template <class Pass>
     void run(benchmark::State& state, Pass&& pass) {
-        mean_ = timedPasses(state, pass);
-        measured_ = true;
+        m_mean = timedPasses(state, pass);
+        m_measured = true;
     }
 
     template <class Pass>
     double mean(Pass&& pass) {
-        if (!measured_) {
-            mean_ = meanOf(passes_, pass);
-            measured_ = true;
+        if (!m_measured) {
+            m_mean = meanOf(m_passes, pass);
+            m_measured = true;
         }
-        return mean_;
+        return m_mean;
     }
 
   private:
-    int passes_;
-    double mean_ = 0;
-    bool measured_ = false;
+    int m_passes;
+    double m_mean = 0;
+    bool m_measured = false;
 };
 
 }  // namespace bench_support
