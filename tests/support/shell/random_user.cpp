@@ -13,6 +13,7 @@
 #include <QTest>
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 #include "app/shell/program.h"
 #include "folders/fave_array.h"
@@ -368,14 +369,12 @@ QString RandomUser::trail() const {
 
 void RandomUser::noteFolders(const std::vector<std::string>& before,
                              const std::vector<std::string>& after) {
-    std::vector<std::string> gone = before;
-    for (const std::string& name : after) {
-        const auto seen = std::find(gone.begin(), gone.end(), name);
-        if (seen != gone.end())
-            gone.erase(seen);
-        else if (after.size() > before.size())
-            m_figures.foldersMade.push_back(name);
-    }
+    // Only a creation adds a folder; long runs hold thousands, so the lists are counted.
+    if (after.size() <= before.size()) return;
+    std::unordered_map<std::string, int> left;
+    for (const std::string& name : before) ++left[name];
+    for (const std::string& name : after)
+        if (left[name]-- <= 0) m_figures.foldersMade.push_back(name);
 }
 
 }  // namespace testing_support
