@@ -70,9 +70,6 @@ class Journey : public game_testing::GameFixture {
     std::string title() { return c().title.Title->text().toStdString(); }
     std::string lyrics() { return c().song.SongText->toPlainText().toStdString(); }
 
-    std::array<ui::TextPane*, 4> panes() {
-        return {c().info.InfoText, c().album.AlbumText, c().song.Comments, c().song.SongText};
-    }
     std::vector<bool> sizesTicked() {
         std::vector<bool> out;
         for (QAction* size : menus().TextSize) out.push_back(size->isChecked());
@@ -219,7 +216,7 @@ void Journey::browseAndExport() {
 void Journey::textSizeAndNoPictures() {
     menus().TextSize[2]->trigger();
     EXPECT_EQ(sizesTicked(), (std::vector<bool>{false, false, true}));
-    for (ui::TextPane* pane : panes())
+    for (ui::TextPane* pane : textPanes())
         EXPECT_EQ(pane->font().pointSizeF(), 9.75) << pane->objectName().toStdString();
 
     // Back on the album, the cover goes as the mark does.
@@ -466,7 +463,7 @@ TEST_F(Journey, AFirstSessionAndTheNextStartFindEverythingAsLeft) {
     EXPECT_FALSE(menus().ShowGraphics->isChecked());
     EXPECT_TRUE(c().info.Orlan->picture().isNull());
     EXPECT_EQ(sizesTicked(), (std::vector<bool>{false, false, true}));
-    for (ui::TextPane* pane : panes())
+    for (ui::TextPane* pane : textPanes())
         EXPECT_EQ(pane->font().pointSizeF(), 9.75) << pane->objectName().toStdString();
 
     // The Orlan list is on the song the last run ended on.

@@ -45,9 +45,6 @@ class SettingsFileTest : public ProgramFixture {
         writeDataText(testing_support::kBrowseData);
         ASSERT_TRUE(start());
     }
-    std::array<ui::TextPane*, 4> panes() {
-        return {c().info.InfoText, c().album.AlbumText, c().song.Comments, c().song.SongText};
-    }
     std::vector<bool> sizesTicked() {
         std::vector<bool> out;
         for (QAction* size : menus().TextSize) out.push_back(size->isChecked());
@@ -72,7 +69,7 @@ TEST_F(SettingsFileTest, TheFileSetsShowGraphicsTheTextSizeAndTheFolders) {
     startSmall();
     EXPECT_FALSE(menus().ShowGraphics->isChecked());
     EXPECT_EQ(sizesTicked(), (std::vector<bool>{false, false, true}));
-    for (ui::TextPane* pane : panes()) {
+    for (ui::TextPane* pane : textPanes()) {
         EXPECT_EQ(pane->font().family(), platform::layoutFont("Arial", 9.75).family())
             << pane->objectName().toStdString();
         EXPECT_EQ(pane->font().pointSizeF(), 9.75) << pane->objectName().toStdString();
@@ -92,7 +89,7 @@ TEST_F(SettingsFileTest, TheTextSizeMenuSetsThePanesAndTheEndWritesIt) {
         std::vector<bool> ticked(3, false);
         ticked[static_cast<size_t>(item)] = true;
         EXPECT_EQ(sizesTicked(), ticked) << item;
-        for (ui::TextPane* pane : panes()) EXPECT_EQ(pane->font().pointSizeF(), points) << item;
+        for (ui::TextPane* pane : textPanes()) EXPECT_EQ(pane->font().pointSizeF(), points) << item;
     }
     menus().ShowGraphics->trigger();
     menus().Exit->trigger();

@@ -7,11 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <array>
 #include <memory>
 
 #include "app/shell/program.h"
 #include "support/fixed_clock.h"
 #include "support/shell/scripted_prompts.h"
+#include "ui/shell/main_controls.h"
 #include "ui/shell/main_window.h"
 
 namespace testing_support {
@@ -54,6 +56,12 @@ class ProgramFixture : public ::testing::Test {
     }
 
     ui::MainWindow& window() { return *program->mainWindow(); }
+
+    // The four panes that take the text size.
+    std::array<ui::TextPane*, 4> textPanes() {
+        const ui::MainControls& c = window().controls();
+        return {c.info.InfoText, c.album.AlbumText, c.song.Comments, c.song.SongText};
+    }
 };
 
 }  // namespace testing_support
