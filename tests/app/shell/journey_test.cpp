@@ -51,19 +51,7 @@ class Journey : public game_testing::GameFixture {
         clock.date = {1999, 6, 22};  // a day with live events and releases, and no birthday
         ASSERT_TRUE(QDir(settingsFolder).isEmpty());
         ASSERT_TRUE(start());
-        ASSERT_NO_FATAL_FAILURE(activate());
-    }
-
-    // A hidden dialog may still hold the focus window, and the main window counts as active
-    // through it: wait for the main window itself.
-    void activate() {
-        window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window(); }));
-    }
-    // Shortcuts reach the main window only while it is the active one.
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
-        ASSERT_NO_FATAL_FAILURE(activate());
-        QTest::keyClick(&window(), k, modifiers);
+        ASSERT_NO_FATAL_FAILURE(activateMainWindow());
     }
 
     // What the title strip reads, as text a failure can print.
@@ -107,7 +95,7 @@ class Journey : public game_testing::GameFixture {
     // Ctrl+S with file chosen in the dialog.
     void exportPage(const QString& proposedName) {
         prompts.files.push_back(exportFile);
-        ASSERT_NO_FATAL_FAILURE(key(Qt::Key_S, Qt::ControlModifier));
+        ASSERT_NO_FATAL_FAILURE(pressOnMainWindow(Qt::Key_S, Qt::ControlModifier));
         ASSERT_FALSE(prompts.fileRequests.empty());
         EXPECT_EQ(prompts.fileRequests.back().proposedName, proposedName);
     }
@@ -241,8 +229,8 @@ void Journey::fileSongsInBootlegs() {
     ASSERT_FALSE(list(3).isHidden());
     EXPECT_EQ(model(3).count(), 0);
     typed = {"Live Favourites", "Singles"};
-    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_F2));
-    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_F2));
+    ASSERT_NO_FATAL_FAILURE(pressOnMainWindow(Qt::Key_F2));
+    ASSERT_NO_FATAL_FAILURE(pressOnMainWindow(Qt::Key_F2));
     EXPECT_EQ(bootlegTree(), (std::vector<std::string>{"Live Favourites", "Singles"}));
     EXPECT_EQ(proposed, (std::vector<QString>{"", ""}));
 
@@ -286,7 +274,7 @@ void Journey::searchTextAndTitles() {
         QTest::mouseClick(f.Command1, Qt::LeftButton);  // "&Find"
         EXPECT_TRUE(dialog.isHidden());
     };
-    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_F, Qt::ControlModifier));
+    ASSERT_NO_FATAL_FAILURE(pressOnMainWindow(Qt::Key_F, Qt::ControlModifier));
     EXPECT_EQ(title(), "Weather in the Margins");
     EXPECT_FALSE(list(1).isHidden());
     EXPECT_EQ(model(1).text(model(1).current()), "Weather in the Margins");
@@ -298,7 +286,7 @@ void Journey::searchTextAndTitles() {
     EXPECT_FALSE(c().song.SongText->isHidden());
 
     // F3: the same song, its comments now on show.
-    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_F3));
+    ASSERT_NO_FATAL_FAILURE(pressOnMainWindow(Qt::Key_F3));
     const Match second = match();
     EXPECT_EQ(second.box, c().song.Comments);
     EXPECT_EQ(second.selected, "almanac");
@@ -326,7 +314,7 @@ void Journey::searchTextAndTitles() {
         QTest::mouseClick(f.Command1, Qt::LeftButton);
         EXPECT_TRUE(dialog.isHidden());
     };
-    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_F, Qt::ControlModifier));
+    ASSERT_NO_FATAL_FAILURE(pressOnMainWindow(Qt::Key_F, Qt::ControlModifier));
     ASSERT_FALSE(chosen.isEmpty());
     EXPECT_EQ(title(), "Kite Season");
     EXPECT_EQ(page(), 2);
@@ -341,7 +329,7 @@ void Journey::searchTextAndTitles() {
 
 void Journey::playAShortGame() {
     titleBeforeGame = title();
-    ASSERT_NO_FATAL_FAILURE(activate());
+    ASSERT_NO_FATAL_FAILURE(activateMainWindow());
     openGame();
     EXPECT_EQ(title(), "The Tavro Quote Gameshow!");
     EXPECT_FALSE(shown(&list(1)));
@@ -422,7 +410,7 @@ void Journey::readTheCalendar() {
         QTest::mouseClick(calendar.controls().Command1, Qt::LeftButton);  // "&Close"
         EXPECT_TRUE(calendar.isHidden());
     };
-    ASSERT_NO_FATAL_FAILURE(key(Qt::Key_L, Qt::ControlModifier));
+    ASSERT_NO_FATAL_FAILURE(pressOnMainWindow(Qt::Key_L, Qt::ControlModifier));
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(day, "22");
     EXPECT_EQ(month, "June");
@@ -455,7 +443,7 @@ TEST_F(Journey, AFirstSessionAndTheNextStartFindEverythingAsLeft) {
 
     endedWith = -1;
     ASSERT_TRUE(start());
-    ASSERT_NO_FATAL_FAILURE(activate());
+    ASSERT_NO_FATAL_FAILURE(activateMainWindow());
     EXPECT_TRUE(prompts.shown.empty());
     // The welcome article again, without its photo; the larger text.
     EXPECT_EQ(page(), 0);

@@ -92,8 +92,7 @@ class BrowseFixture : public ProgramFixture {
     void SetUp() override {
         writeDataText(kBrowseData);
         ASSERT_TRUE(start());
-        window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        ASSERT_NO_FATAL_FAILURE(activateMainWindow());
     }
 
     ui::MainControls& c() { return window().controls(); }

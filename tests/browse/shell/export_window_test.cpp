@@ -156,8 +156,7 @@ TEST_F(ExportBytes, TheFileHoldsTheRecordsBytesExactly) {
         "ments`Lyric\xa0\x9d`\r\n"
         "|0`-----------------````Album.`\r\n");
     ASSERT_TRUE(start());
-    window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_NO_FATAL_FAILURE(activateMainWindow());
     program->browser()->goToItem(0, 1);
     const QString folder = root.path() + "/";
     auto exported = [&](const QString& name) {

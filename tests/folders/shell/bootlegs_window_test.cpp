@@ -47,13 +47,6 @@ class Bootlegs : public testing_support::BrowseFixture {
         QTest::keyClick(d.Text1, Qt::Key_Return);
     }
 
-    // A shortcut key, pressed on the main window.
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
-        window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
-        QTest::keyClick(&window(), k, modifiers);
-    }
-
     // The menu opens (and prepares itself), is read, and closes again.
     void withMenuOpen(const std::function<void()>& read) {
         menus().FaveMenu->popup(QPoint(0, 0));
@@ -70,7 +63,7 @@ class Bootlegs : public testing_support::BrowseFixture {
 
     void createFolder(const QString& name) {
         typed.push_back(name);
-        key(Qt::Key_F2);
+        pressOnMainWindow(Qt::Key_F2);
     }
 
     std::vector<std::string> shownTexts() {
@@ -124,7 +117,7 @@ TEST_F(Bootlegs, TheMenuOffersWhatTheVisibleListAllows) {
 
 TEST_F(Bootlegs, ShortcutsDoNothingWhereTheMenuWouldNotOfferThem) {
     typed = {"Never asked"};
-    key(Qt::Key_F2);  // the information list is up
+    pressOnMainWindow(Qt::Key_F2);  // the information list is up
     EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(lines().empty());
     typed.clear();
@@ -133,19 +126,19 @@ TEST_F(Bootlegs, ShortcutsDoNothingWhereTheMenuWouldNotOfferThem) {
     createFolder("Live");
     ASSERT_EQ(lines(), std::vector<std::string>{"Live"});
     // No current entry in list 3.
-    key(Qt::Key_Delete);
-    key(Qt::Key_R, Qt::ControlModifier);
-    key(Qt::Key_U, Qt::ControlModifier);
+    pressOnMainWindow(Qt::Key_Delete);
+    pressOnMainWindow(Qt::Key_R, Qt::ControlModifier);
+    pressOnMainWindow(Qt::Key_U, Qt::ControlModifier);
     EXPECT_EQ(asked.size(), 1u);
     EXPECT_TRUE(prompts.shown.empty());
 
     clickText(3, 0);  // a folder does not move
-    key(Qt::Key_U, Qt::ControlModifier);
-    key(Qt::Key_D, Qt::ControlModifier);
+    pressOnMainWindow(Qt::Key_U, Qt::ControlModifier);
+    pressOnMainWindow(Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(lines(), std::vector<std::string>{"Live"});
 
     pressTab(1);  // list 3 keeps its current entry, but is not up
-    key(Qt::Key_Delete);
+    pressOnMainWindow(Qt::Key_Delete);
     EXPECT_TRUE(prompts.shown.empty());
     EXPECT_EQ(lines(), std::vector<std::string>{"Live"});
 }
@@ -158,7 +151,7 @@ TEST_F(Bootlegs, AFolderNameIsRefusedInAnyCaseAndACancelChangesNothing) {
     EXPECT_EQ(prompts.shown[0].text, "You've already got a folder of that name.");
     EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Exclamation);
     typed.push_back(std::nullopt);
-    key(Qt::Key_F2);
+    pressOnMainWindow(Qt::Key_F2);
     EXPECT_EQ(lines(), std::vector<std::string>{"Live"});
     EXPECT_EQ(model(3).count(), 1);
     EXPECT_EQ(asked.back().caption, "Create Folder");
@@ -194,13 +187,13 @@ TEST_F(Bootlegs, DeletingAsksAndNoLeavesEverything) {
     addTo(0);
     showEntry(3, 0);
     prompts.answers = {platform::Answer::No};
-    key(Qt::Key_Delete);
+    pressOnMainWindow(Qt::Key_Delete);
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].text, "Are you sure you want to delete this folder?");
     EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Question);
     EXPECT_EQ(prompts.shown[0].buttons, platform::Buttons::YesNo);
     EXPECT_EQ(lines(), (std::vector<std::string>{"Live", " 20 Solo Song"}));
-    key(Qt::Key_Delete);  // Yes: the folder goes with its song
+    pressOnMainWindow(Qt::Key_Delete);  // Yes: the folder goes with its song
     EXPECT_TRUE(lines().empty());
     EXPECT_EQ(model(3).count(), 0);
 }
@@ -225,21 +218,21 @@ TEST_F(Bootlegs, ARoundTripThroughTheWindowsKeepsEveryFolder) {
                                                       "Studio", "Demos", "  Solo take"}));
 
     showEntry(3, 2);
-    key(Qt::Key_U, Qt::ControlModifier);
+    pressOnMainWindow(Qt::Key_U, Qt::ControlModifier);
     EXPECT_EQ(model(3).current(), 1);
     EXPECT_EQ(c().title.Title->text(), "Chained");
     clickText(3, 2);
     typed.push_back("Harbour, rainy night");
-    key(Qt::Key_R, Qt::ControlModifier);
+    pressOnMainWindow(Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(asked.back().proposed, "Harbour (live)");
     EXPECT_EQ(model(3).current(), 2);
     EXPECT_TRUE(model(3).expanded(0));
     EXPECT_EQ(c().title.Title->text(), "Harbour, rainy night");
     clickText(3, 3);
-    key(Qt::Key_Delete);
+    pressOnMainWindow(Qt::Key_Delete);
     clickText(3, 3);
     typed.push_back("Demo tapes");
-    key(Qt::Key_R, Qt::ControlModifier);
+    pressOnMainWindow(Qt::Key_R, Qt::ControlModifier);
 
     const std::vector<std::string> expected = {"Live", " 17 Chained", " 12 Harbour, rainy night",
                                                "Demo tapes", " 20 Solo take"};

@@ -57,8 +57,7 @@ class GameFixture : public testing_support::BrowseFixture {
         platform::overrideTwipsPerPixel(15);
         writeDataText(gameData());
         ASSERT_TRUE(start());
-        window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        ASSERT_NO_FATAL_FAILURE(activateMainWindow());
     }
     void TearDown() override { platform::overrideTwipsPerPixel(0); }
 

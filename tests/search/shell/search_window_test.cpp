@@ -81,8 +81,7 @@ class SearchWindows : public testing_support::ProgramFixture {
     void SetUp() override {
         writeDataText(kSearchData);
         ASSERT_TRUE(start());
-        window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        ASSERT_NO_FATAL_FAILURE(activateMainWindow());
     }
 
     ui::MainControls& c() { return window().controls(); }
@@ -116,12 +115,6 @@ class SearchWindows : public testing_support::ProgramFixture {
         return s;
     }
 
-    // Shortcuts reach the main window only while it is the active one.
-    void pressOnMainWindow(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
-        QTest::keyClick(&window(), key, modifiers);
-    }
     void pressCtrlF() { pressOnMainWindow(Qt::Key_F, Qt::ControlModifier); }
     void pressF3() { pressOnMainWindow(Qt::Key_F3); }
 

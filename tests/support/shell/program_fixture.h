@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <array>
 #include <memory>
 
@@ -56,6 +58,18 @@ class ProgramFixture : public ::testing::Test {
     }
 
     ui::MainWindow& window() { return *program->mainWindow(); }
+
+    // Shortcuts reach the main window only while it is the active one. A hidden dialog may
+    // still hold the focus window, the main window counting as active through it: so this
+    // waits for the main window itself.
+    void activateMainWindow() {
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window(); }));
+    }
+    void pressOnMainWindow(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        ASSERT_NO_FATAL_FAILURE(activateMainWindow());
+        QTest::keyClick(&window(), key, modifiers);
+    }
 
     // The four panes that take the text size.
     std::array<ui::TextPane*, 4> textPanes() {
