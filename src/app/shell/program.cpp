@@ -2,7 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <future>
 
 #include "app/greetings.h"
@@ -17,6 +17,7 @@
 #include "game/shell/game_show.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/instance_lock.h"
 #include "platform/shell/help_viewer.h"
 #include "platform/shell/outline_list.h"
 #include "platform/shell/prompts.h"
@@ -44,19 +45,18 @@ QString shippedFile(const QString& programFolder, const char* name) {
 }  // namespace
 
 Program::Program(Environment environment)
-    : m_env(std::move(environment)), m_instanceLock(m_env.settingsFolder + "tavro.lock") {
+    : m_env(std::move(environment)) {
     if (!m_env.endProgram) m_env.endProgram = [](int code) { QCoreApplication::exit(code); };
 }
 
 Program::~Program() = default;
 
 bool Program::takeInstanceLock() {
-    // A lock left by a crashed copy is stale at once and taken over.
-    m_instanceLock.setStaleLockTime(0);
-    if (m_instanceLock.tryLock(0)) return true;
-    // Only a live copy holding the lock ends this one. A folder that cannot hold the lock
-    // (read-only, say) leaves the program running; writing the settings reports it later.
-    return m_instanceLock.error() != QLockFile::LockFailedError;
+    m_instanceLock = std::make_unique<platform::InstanceLock>(
+        QFile::encodeName(m_env.settingsFolder + "tavro.lock").toStdString());
+    // A folder that cannot hold the lock (read-only, say) leaves the program running;
+    // writing the settings reports it later.
+    return m_instanceLock->state() != platform::InstanceLock::State::HeldElsewhere;
 }
 
 bool Program::startUp() {

@@ -4,7 +4,6 @@
 // wired: it owns the main window and each feature, and hands every feature, through its
 // constructor, the controls it works on and whatever of the others it calls.
 
-#include <QLockFile>
 #include <QObject>
 #include <QStringList>
 #include <functional>
@@ -32,6 +31,7 @@ namespace platform {
 class BackgroundSound;
 class Clock;
 class HelpViewer;
+class InstanceLock;
 }  // namespace platform
 namespace search {
 class FindWindow;
@@ -105,7 +105,7 @@ class Program : public QObject {
     void end(int exitCode);
 
     Environment m_env;
-    QLockFile m_instanceLock;
+    std::unique_ptr<platform::InstanceLock> m_instanceLock;
     QString m_helpFile;
     QString m_soundFile;
     std::future<database::LoadOutcome> m_loaded;

@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include "database/band.h"
+#include "platform/instance_lock.h"
 #include "support/shell/program_fixture.h"
 #include "ui/shell/controls.h"
 
@@ -55,8 +58,25 @@ TEST_F(StartUp, ADamagedDataTextNamesTheLineAndRemovesTheTemporaryFile) {
     EXPECT_FALSE(anyTemporaryFile(programFolder));
 }
 
-TEST_F(StartUp, ASecondInstanceEndsSilently) {
+// What a copy that crashed or was killed leaves in the lock file never stops a start.
+TEST_F(StartUp, OnlyALiveCopyHoldingTheLockStopsTheStart) {
     shipFiles();
+    const std::pair<const char*, QByteArray> leftovers[] = {
+        {"empty", ""},
+        {"junk", QByteArray("\xff\x00\x7fnot a lock\r\n", 15)},
+        {"another machine's", "4242\ntavro\nfaraway-host\n"},
+    };
+    for (const auto& [what, bytes] : leftovers) {
+        QFile lock(settingsFolder + "tavro.lock");
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(bytes);
+        lock.close();
+        EXPECT_TRUE(start()) << what;
+        EXPECT_TRUE(window().isVisible()) << what;
+        EXPECT_TRUE(prompts.shown.empty()) << what;
+        program.reset();
+    }
+
     ASSERT_TRUE(start());
     app::Program second(
         {programFolder, settingsFolder, cacheFolder, {"tavro", "/F"}, &clock, [](int) {}});
@@ -64,6 +84,40 @@ TEST_F(StartUp, ASecondInstanceEndsSilently) {
     EXPECT_TRUE(second.hasEnded());
     EXPECT_EQ(second.mainWindow(), nullptr);
     EXPECT_TRUE(prompts.shown.empty());
+}
+
+// The real program in a process of its own: while it runs no other copy starts; killed
+// with no chance to tidy up, it stops nobody.
+TEST_F(StartUp, AKilledCopyLeavesNothingThatStopsTheNextStart) {
+    shipFiles();
+    const QString config = root.path() + "/config";
+    settingsFolder = config + "/tavro/";
+    ASSERT_TRUE(QDir().mkpath(settingsFolder));
+    QProcess tavro;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_CONFIG_HOME", config);
+    environment.insert("XDG_CACHE_HOME", root.path() + "/cache");
+    tavro.setProcessEnvironment(environment);
+    tavro.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    tavro.start(QStringLiteral(TAVRO_BUILD_DIR "/tavro"), {"/F"});
+    ASSERT_TRUE(tavro.waitForStarted());
+    const std::string lock = QFile::encodeName(settingsFolder + "tavro.lock").toStdString();
+    const auto heldElsewhere = [&] {
+        return platform::InstanceLock(lock).state() == platform::InstanceLock::State::HeldElsewhere;
+    };
+    for (int waited = 0; !heldElsewhere() && waited < 400; ++waited) QThread::msleep(25);
+    ASSERT_TRUE(heldElsewhere()) << "the program never took the lock";
+
+    EXPECT_FALSE(start());
+    EXPECT_EQ(program->mainWindow(), nullptr);
+    program.reset();
+
+    tavro.kill();
+    ASSERT_TRUE(tavro.waitForFinished(10000));
+    ASSERT_TRUE(QFile::exists(settingsFolder + "tavro.lock"));
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(window().isVisible());
 }
 
 // Only a live copy holding the lock ends a start: a settings folder that cannot hold the
