@@ -69,17 +69,17 @@ bool Program::startUp() {
     m_helpFile = shippedFile(m_env.programFolder, "TAVRO.HLP");
     m_soundFile = shippedFile(m_env.programFolder, "tavro.wav");
     greetBirthdays();
+    // A stop asked for while a box waited (session_end.h) ends the start where it is:
+    // nothing was read yet, so nothing is written.
+    if (m_ended) return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
     m_splash = std::make_unique<ui::Splash>();
-    if (!m_splash->load(m_env.arguments, m_env.programFolder)) {
-        // The user stopped at the display-mode warning: nothing else runs, nothing is saved.
-        QApplication::restoreOverrideCursor();
-        end(0);
-        return false;
-    }
+    // The user may also stop at the display-mode warning: nothing else runs, nothing is saved.
+    if (!m_splash->load(m_env.arguments, m_env.programFolder) || m_ended) return abandonStart();
     startLoading();
     m_splash->showWhileLoading();
+    if (m_ended) return abandonStart();
 
     m_findWindow = std::make_unique<search::FindWindow>();
     m_findWindow->load();
@@ -108,6 +108,12 @@ bool Program::startUp() {
     m_game->recordSongBase();
     playStartupSound();
     return true;
+}
+
+bool Program::abandonStart() {
+    QApplication::restoreOverrideCursor();
+    if (!m_ended) end(0);
+    return false;
 }
 
 void Program::buildMainWindow() {

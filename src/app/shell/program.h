@@ -97,6 +97,8 @@ class Program : public QObject {
   private:
     // False: another copy runs, and this one ends without a word.
     bool takeInstanceLock();
+    // Ends a start-up that stopped half way, with nothing written; always false.
+    bool abandonStart();
     void buildMainWindow();
     void startLoading();
     bool loadDatabase();

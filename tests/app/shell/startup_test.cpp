@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QDir>
 #include <QFile>
@@ -7,7 +8,9 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <cstring>
 
+#include "app/shell/session_end.h"
 #include "database/band.h"
 #include "platform/instance_lock.h"
 #include "support/shell/program_fixture.h"
@@ -155,6 +158,41 @@ TEST_F(StartUp, BirthdayGreetingsComeFirstWithTheInformationIcon) {
               "Happy Birthday, PELL DANVOY! " + QString::number(2000 - pell.birthYear) + " today!");
     EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Information);
     EXPECT_EQ(prompts.shown[0].title, "Tavro");
+}
+
+// A stop signal while a greeting waits for its click: the box's own event loop takes the
+// request, and the start ends there, before the settings are read, so they are not written.
+TEST_F(StartUp, AStopSignalWhileAStartUpBoxWaitsEndsTheStartAndWritesNothing) {
+    shipFiles();
+    const auto& pell = band::members[3];
+    clock.date = {2000, std::stoi(std::string(pell.birthday.substr(3, 2))),
+                  std::stoi(std::string(pell.birthday.substr(0, 2)))};
+    const QByteArray saved = "whatever the user had\r\n";
+    QFile settings(settingsFolder + "TAVRO.INI");
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(saved);
+    settings.close();
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(::strsignal(signal));
+        prompts.shown.clear();
+        prompts.onMessage = [signal] {
+            ::raise(signal);
+            QCoreApplication::processEvents();
+        };
+        int ended = -1;
+        app::Program stopped({programFolder, settingsFolder, cacheFolder, {"tavro", "/F"}, &clock,
+                              [&](int code) { ended = code; }});
+        app::SessionEnd sessionEnd;
+        QObject::connect(&sessionEnd, &app::SessionEnd::endRequested, &stopped,
+                         &app::Program::saveSettingsAndEnd);
+        EXPECT_FALSE(stopped.startUp());
+        EXPECT_EQ(ended, 0);
+        EXPECT_EQ(stopped.mainWindow(), nullptr);
+        EXPECT_EQ(prompts.shown.size(), 1u);
+        ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+        EXPECT_EQ(settings.readAll(), saved);
+        settings.close();
+    }
 }
 
 // Records what the splash's progress line shows each time it is painted.

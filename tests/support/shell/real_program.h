@@ -1,0 +1,87 @@
+#pragma once
+// The real program in a process of its own, offscreen, with throwaway settings and cache
+// folders, and what a test can see of it from outside: whether it has its signal handlers
+// in place, and when it has read a file (the settings file is read after the main window
+// shows, so that read marks the end of the start-up).
+
+#include <signal.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <poll.h>
+
+namespace testing_support {
+
+// Root ignores file modes: runAsNobody runs the program as the ordinary user nobody
+// (setpriv leaves the same process, so signals reach the program itself).
+inline void startRealProgram(QProcess& process, const QString& executable, const QString& config,
+                             const QString& cache, bool runAsNobody = false) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_CONFIG_HOME", config);
+    environment.insert("XDG_CACHE_HOME", cache);
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (runAsNobody && ::geteuid() == 0)
+        process.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", executable,
+                                  "/F"});
+    else
+        process.start(executable, {"/F"});
+}
+
+// Whether the process has its handler for signal number in place (/proc's SigCgt mask).
+inline bool catches(qint64 pid, int number) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (number - 1)) & 1;
+    return false;
+}
+
+inline bool waitUntilCatching(const QProcess& process, int number) {
+    for (QDeadlineTimer deadline(20000); !deadline.hasExpired(); QThread::usleep(500))
+        if (catches(process.processId(), number)) return true;
+    return false;
+}
+
+// Sees a file of one folder opened for reading and closed again. Made before the program
+// starts, so that no read is missed.
+class ReadWatch {
+  public:
+    explicit ReadWatch(const QString& folder) : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (m_fd >= 0)
+            ::inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_CLOSE_NOWRITE);
+    }
+    ~ReadWatch() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    ReadWatch(const ReadWatch&) = delete;
+    ReadWatch& operator=(const ReadWatch&) = delete;
+
+    bool waitFor(const QByteArray& name, int milliseconds = 30000) {
+        if (m_fd < 0) return false;
+        const QDeadlineTimer deadline(milliseconds);
+        do {
+            pollfd p{m_fd, POLLIN, 0};
+            if (::poll(&p, 1, static_cast<int>(deadline.remainingTime())) <= 0) continue;
+            alignas(inotify_event) char buffer[4096];
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && name == event->name) return true;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        } while (!deadline.hasExpired());
+        return false;
+    }
+
+  private:
+    int m_fd;
+};
+
+}  // namespace testing_support
