@@ -39,8 +39,10 @@ FileRead failed(FileRead::Outcome outcome, std::string why) {
     return result;
 }
 
+// No such file, and none can be there when its folder is a file.
 FileRead systemError(int error) {
-    return failed(error == ENOENT ? FileRead::Outcome::Missing : FileRead::Outcome::Failed,
+    const bool missing = error == ENOENT || error == ENOTDIR;
+    return failed(missing ? FileRead::Outcome::Missing : FileRead::Outcome::Failed,
                   std::strerror(error));
 }
 
@@ -68,7 +70,10 @@ std::optional<FileRead> unfit(const struct stat& st, std::size_t maxBytes) {
 
 // The kind and size are looked at before the file is opened, and again on what was opened
 // (without blocking), so that a pipe or device swapped in between is refused as well.
-FileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
+FileRead readRegularFile(const std::string& path, std::size_t maxBytes, const ReadCall& read) {
+    const auto readSome = [&read](int fd, char* buffer, std::size_t size) -> long {
+        return read ? read(fd, buffer, size) : ::read(fd, buffer, size);
+    };
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) {
         if (std::optional<FileRead> refused = unfit(st, maxBytes)) return std::move(*refused);
@@ -85,9 +90,9 @@ FileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
     char beyond = 0;
     for (;;) {
         const bool atEnd = done == result.bytes.size();
-        const ssize_t n = atEnd ? ::read(fd.get(), &beyond, 1)
-                                : ::read(fd.get(), result.bytes.data() + done,
-                                         result.bytes.size() - done);
+        const long n = atEnd ? readSome(fd.get(), &beyond, 1)
+                             : readSome(fd.get(), result.bytes.data() + done,
+                                        result.bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return systemError(errno);
         if (n == 0) break;

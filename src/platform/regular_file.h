@@ -29,9 +29,13 @@ struct FileRead {
     bool read() const { return outcome == Outcome::Read; }
 };
 
-// The whole of the regular file at path, at most maxBytes long.
-FileRead readRegularFile(const std::string& path, std::size_t maxBytes);
-// How a caller reads a file; tests put a failing one in its place.
+// The system's read(2), or a stand-in that fails the way a disk can.
+using ReadCall = std::function<long(int fd, char* buffer, std::size_t size)>;
+
+// The whole of the regular file at path, at most maxBytes long, read with read (the
+// system's own when empty).
+FileRead readRegularFile(const std::string& path, std::size_t maxBytes, const ReadCall& read = {});
+// How a caller reads a whole file; tests hand in one whose reads fail.
 using FileReader = std::function<FileRead(const std::string& path, std::size_t maxBytes)>;
 
 // Writes all of bytes to fd, going on after short writes. 0, or the errno of the write

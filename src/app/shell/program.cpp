@@ -25,6 +25,7 @@
 #include "platform/shell/text.h"
 #include "search/shell/find_window.h"
 #include "search/shell/search.h"
+#include "settings/shell/settings_store.h"
 #include "settings/shell/user_settings.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_window.h"
@@ -38,8 +39,8 @@ using platform::prompts;
 namespace {
 
 // A file of the program folder, found in any case of its name.
-QString shippedFile(const QString& programFolder, const char* name) {
-    return QString::fromStdString(platform::findNoCase(programFolder.toStdString(), name).string());
+std::string shippedFile(const std::string& programFolder, const char* name) {
+    return platform::findNoCase(programFolder, name).string();
 }
 
 }  // namespace
@@ -64,8 +65,10 @@ bool Program::startUp() {
         m_ended = true;
         return false;
     }
-    m_env.programFolder =
-        QString::fromStdString(platform::withTrailingSeparator(m_env.programFolder.toStdString()));
+    // Only the copy holding the lock can be sure no other is writing the settings now.
+    if (m_instanceLock->state() == platform::InstanceLock::State::Held)
+        settings::removeLeftovers(m_env.settingsFolder + "TAVRO.INI");
+    m_env.programFolder = platform::withTrailingSeparator(m_env.programFolder);
     m_helpFile = shippedFile(m_env.programFolder, "TAVRO.HLP");
     m_soundFile = shippedFile(m_env.programFolder, "tavro.wav");
     greetBirthdays();
@@ -142,6 +145,7 @@ void Program::buildMainWindow() {
         folders::BootlegParts{window, c.lists, menus, m_faveArray, *m_folderDialog, *m_browser});
     m_settings = std::make_unique<settings::UserSettings>(settings::UserSettingsParts{
         m_env.settingsFolder + "TAVRO.INI",
+        m_env.readSettings,
         *menus.ShowGraphics,
         menus.TextSize,
         {c.info.InfoText, c.album.AlbumText, c.song.Comments, c.song.SongText},
@@ -192,8 +196,8 @@ void Program::greetBirthdays() {
 // the main window are built: only the core runs there, and its result is taken up at the
 // step where start-up reads the data, its captions in their order.
 void Program::startLoading() {
-    m_loaded = std::async(std::launch::async, [folder = m_env.programFolder.toStdString(),
-                                               cache = m_env.cacheFolder.toStdString()] {
+    m_loaded = std::async(std::launch::async, [folder = m_env.programFolder,
+                                               cache = QFile::encodeName(m_env.cacheFolder).toStdString()] {
         return database::loadDataFile(folder, cache);
     });
 }

@@ -82,7 +82,7 @@ TEST_F(StartUp, OnlyALiveCopyHoldingTheLockStopsTheStart) {
 
     ASSERT_TRUE(start());
     app::Program second(
-        {programFolder, settingsFolder, cacheFolder, {"tavro", "/F"}, &clock, [](int) {}});
+        {programFolder.toStdString(), settingsFolder, cacheFolder, {"tavro", "/F"}, &clock, [](int) {}});
     EXPECT_FALSE(second.startUp());
     EXPECT_TRUE(second.hasEnded());
     EXPECT_EQ(second.mainWindow(), nullptr);
@@ -143,8 +143,8 @@ TEST_F(StartUp, TheHelpFileAndTheJingleAreFoundWhateverTheCaseOfTheirNames) {
     ASSERT_TRUE(QFile::rename(programFolder + "TAVRO.HLP", programFolder + "tavro.hlp"));
     ASSERT_TRUE(QFile::rename(programFolder + "tavro.wav", programFolder + "TAVRO.WAV"));
     ASSERT_TRUE(start());
-    EXPECT_EQ(program->helpFile(), programFolder + "tavro.hlp");
-    EXPECT_EQ(program->soundFile(), programFolder + "TAVRO.WAV");
+    EXPECT_EQ(program->helpFile(), programFolder.toStdString() + "tavro.hlp");
+    EXPECT_EQ(program->soundFile(), programFolder.toStdString() + "TAVRO.WAV");
 }
 
 TEST_F(StartUp, BirthdayGreetingsComeFirstWithTheInformationIcon) {
@@ -180,7 +180,7 @@ TEST_F(StartUp, AStopSignalWhileAStartUpBoxWaitsEndsTheStartAndWritesNothing) {
             QCoreApplication::processEvents();
         };
         int ended = -1;
-        app::Program stopped({programFolder, settingsFolder, cacheFolder, {"tavro", "/F"}, &clock,
+        app::Program stopped({programFolder.toStdString(), settingsFolder, cacheFolder, {"tavro", "/F"}, &clock,
                               [&](int code) { ended = code; }});
         app::SessionEnd sessionEnd;
         QObject::connect(&sessionEnd, &app::SessionEnd::endRequested, &stopped,

@@ -8,13 +8,25 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <poll.h>
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
-#include <poll.h>
+#include <filesystem>
 
 namespace testing_support {
+
+// A program folder of its own, as the build makes it: the executable, the data file, the
+// help file and the jingle, in a folder given by its bytes. Returns the executable.
+inline std::filesystem::path shipProgram(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"tavro", "TAVRO.DAT", "TAVRO.HLP", "tavro.wav"})
+        std::filesystem::copy_file(std::filesystem::path(TAVRO_BUILD_DIR) / name, folder / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    return folder / "tavro";
+}
 
 // Root ignores file modes: runAsNobody runs the program as the ordinary user nobody
 // (setpriv leaves the same process, so signals reach the program itself).
@@ -53,10 +65,11 @@ inline bool waitUntilCatching(const QProcess& process, int number) {
 // starts, so that no read is missed.
 class ReadWatch {
   public:
-    explicit ReadWatch(const QString& folder) : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        if (m_fd >= 0)
-            ::inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_CLOSE_NOWRITE);
+    explicit ReadWatch(const std::filesystem::path& folder)
+        : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (m_fd >= 0) ::inotify_add_watch(m_fd, folder.c_str(), IN_CLOSE_NOWRITE);
     }
+    explicit ReadWatch(const QString& folder) : ReadWatch(QFile::encodeName(folder).toStdString()) {}
     ~ReadWatch() {
         if (m_fd >= 0) ::close(m_fd);
     }
