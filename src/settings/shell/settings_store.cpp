@@ -13,14 +13,8 @@ namespace settings {
 
 SettingsRead readSettingsFile(const QString& path, const platform::FileReader& read) {
     const std::string name = QFile::encodeName(path).toStdString();
-    platform::FileRead file =
-        read ? read(name, kMaxSettingsBytes) : platform::readRegularFile(name, kMaxSettingsBytes);
-    SettingsRead result;
-    if (file.read())
-        result.settings.parse(file.bytes);
-    else if (file.outcome != platform::FileRead::Outcome::Missing)
-        result.unreadable = QString::fromStdString(file.why);
-    return result;
+    return readSettings(read ? read(name, kMaxSettingsBytes)
+                             : platform::readRegularFile(name, kMaxSettingsBytes));
 }
 
 QString writeSettingsFile(const QString& path, const Settings& settings) {

@@ -8,19 +8,12 @@
 #include <QString>
 #include <cstddef>
 
-#include "platform/regular_file.h"
 #include "settings/settings_file.h"
 
 namespace settings {
 
 // Far beyond any folder store a user can build.
 inline constexpr std::size_t kMaxSettingsBytes = std::size_t{16} << 20;
-
-struct SettingsRead {
-    Settings settings;  // what the file holds; a first run's when it could not be read
-    // Why a file that is there could not be read whole; empty when it was, or is missing.
-    QString unreadable;
-};
 
 SettingsRead readSettingsFile(const QString& path,
                               const platform::FileReader& read = platform::FileReader());

@@ -34,7 +34,7 @@ void UserSettings::setTextSize(int position) {
 void UserSettings::restore() {
     const auto [saved, unreadable] = readSettingsFile(m_parts.file, m_parts.readFile);
     m_restored = true;
-    m_unreadable = unreadable;
+    m_unreadable = QString::fromStdString(unreadable);
     m_parts.showGraphics.setChecked(saved.showGraphics);
     m_parts.folderLines.insert(m_parts.folderLines.end(), saved.folderLines.begin(),
                                saved.folderLines.end());
