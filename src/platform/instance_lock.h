@@ -11,9 +11,9 @@ namespace platform {
 class InstanceLock {
   public:
     enum class State {
-        Held,          // this process holds it
-        HeldElsewhere, // a live copy holds it
-        Unavailable,   // no lock can be had there (a missing or read-only folder, say)
+        Held,           // this process holds it
+        HeldElsewhere,  // a live copy holds it
+        Unavailable,    // no lock can be had there (a missing or read-only folder, say)
     };
 
     // Tries once, without waiting.

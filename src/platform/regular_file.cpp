@@ -90,9 +90,9 @@ FileRead readRegularFile(const std::string& path, std::size_t maxBytes, const Re
     char beyond = 0;
     for (;;) {
         const bool atEnd = done == result.bytes.size();
-        const long n = atEnd ? readSome(fd.get(), &beyond, 1)
-                             : readSome(fd.get(), result.bytes.data() + done,
-                                        result.bytes.size() - done);
+        const long n =
+            atEnd ? readSome(fd.get(), &beyond, 1)
+                  : readSome(fd.get(), result.bytes.data() + done, result.bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return systemError(errno);
         if (n == 0) break;
@@ -119,9 +119,8 @@ int writeAll(int fd, std::string_view bytes) {
 int appendToRegularFile(const std::string& path, std::string_view bytes) {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return EINVAL;
-    Descriptor fd(
-        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-               0666));
+    Descriptor fd(::open(path.c_str(),
+                         O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
     if (fd.get() < 0) return errno;
     if (::fstat(fd.get(), &st) != 0) return errno;
     if (!S_ISREG(st.st_mode)) return EINVAL;

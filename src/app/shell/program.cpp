@@ -45,8 +45,7 @@ std::string shippedFile(const std::string& programFolder, const char* name) {
 
 }  // namespace
 
-Program::Program(Environment environment)
-    : m_env(std::move(environment)) {
+Program::Program(Environment environment) : m_env(std::move(environment)) {
     if (!m_env.endProgram) m_env.endProgram = [](int code) { QCoreApplication::exit(code); };
 }
 
@@ -196,10 +195,11 @@ void Program::greetBirthdays() {
 // the main window are built: only the core runs there, and its result is taken up at the
 // step where start-up reads the data, its captions in their order.
 void Program::startLoading() {
-    m_loaded = std::async(std::launch::async, [folder = m_env.programFolder,
-                                               cache = QFile::encodeName(m_env.cacheFolder).toStdString()] {
-        return database::loadDataFile(folder, cache);
-    });
+    m_loaded = std::async(
+        std::launch::async,
+        [folder = m_env.programFolder, cache = QFile::encodeName(m_env.cacheFolder).toStdString()] {
+            return database::loadDataFile(folder, cache);
+        });
 }
 
 bool Program::loadDatabase() {

@@ -26,8 +26,8 @@ void HelpViewer::showContents(const std::string& helpFile) {
     constexpr std::size_t kMaxHelpBytes = std::size_t{4} << 20;
     const FileRead file = readRegularFile(helpFile, kMaxHelpBytes);
     if (file.read()) {
-        m_browser->setHtml(QString::fromUtf8(file.bytes.data(),
-                                             static_cast<qsizetype>(file.bytes.size())));
+        m_browser->setHtml(
+            QString::fromUtf8(file.bytes.data(), static_cast<qsizetype>(file.bytes.size())));
         m_browser->scrollToAnchor("contents");
     } else {
         m_browser->setHtml(

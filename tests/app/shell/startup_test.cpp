@@ -81,8 +81,12 @@ TEST_F(StartUp, OnlyALiveCopyHoldingTheLockStopsTheStart) {
     }
 
     ASSERT_TRUE(start());
-    app::Program second(
-        {programFolder.toStdString(), settingsFolder, cacheFolder, {"tavro", "/F"}, &clock, [](int) {}});
+    app::Program second({programFolder.toStdString(),
+                         settingsFolder,
+                         cacheFolder,
+                         {"tavro", "/F"},
+                         &clock,
+                         [](int) {}});
     EXPECT_FALSE(second.startUp());
     EXPECT_TRUE(second.hasEnded());
     EXPECT_EQ(second.mainWindow(), nullptr);
@@ -180,7 +184,11 @@ TEST_F(StartUp, AStopSignalWhileAStartUpBoxWaitsEndsTheStartAndWritesNothing) {
             QCoreApplication::processEvents();
         };
         int ended = -1;
-        app::Program stopped({programFolder.toStdString(), settingsFolder, cacheFolder, {"tavro", "/F"}, &clock,
+        app::Program stopped({programFolder.toStdString(),
+                              settingsFolder,
+                              cacheFolder,
+                              {"tavro", "/F"},
+                              &clock,
                               [&](int code) { ended = code; }});
         app::SessionEnd sessionEnd;
         QObject::connect(&sessionEnd, &app::SessionEnd::endRequested, &stopped,

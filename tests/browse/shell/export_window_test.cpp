@@ -112,8 +112,8 @@ TEST_F(ExportArticle, AFileThatCannotBeWrittenIsReportedAndNothingElseChanges) {
     showEntry(1, 1);
     const QString title = c().title.Title->text(), lyrics = c().song.SongText->toPlainText();
     const int current = model(1).current();
-    for (const QString& bad : {folder.chopped(1), folder + "plain/article.txt",
-                               folder + "pipe.txt", folder + "null.txt"}) {
+    for (const QString& bad : {folder.chopped(1), folder + "plain/article.txt", folder + "pipe.txt",
+                               folder + "null.txt"}) {
         prompts.shown.clear();
         save(bad);
         ASSERT_EQ(prompts.shown.size(), 1u) << bad.toStdString();

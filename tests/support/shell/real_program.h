@@ -4,11 +4,10 @@
 // in place, and when it has read a file (the settings file is read after the main window
 // shows, so that read marks the end of the start-up).
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
 #include <unistd.h>
-
-#include <poll.h>
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -39,8 +38,8 @@ inline void startRealProgram(QProcess& process, const QString& executable, const
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     if (runAsNobody && ::geteuid() == 0)
-        process.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", executable,
-                                  "/F"});
+        process.start("setpriv",
+                      {"--reuid=65534", "--regid=65534", "--clear-groups", executable, "/F"});
     else
         process.start(executable, {"/F"});
 }
@@ -69,7 +68,8 @@ class ReadWatch {
         : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
         if (m_fd >= 0) ::inotify_add_watch(m_fd, folder.c_str(), IN_CLOSE_NOWRITE);
     }
-    explicit ReadWatch(const QString& folder) : ReadWatch(QFile::encodeName(folder).toStdString()) {}
+    explicit ReadWatch(const QString& folder)
+        : ReadWatch(QFile::encodeName(folder).toStdString()) {}
     ~ReadWatch() {
         if (m_fd >= 0) ::close(m_fd);
     }

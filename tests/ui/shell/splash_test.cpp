@@ -73,7 +73,8 @@ class DisplayMode : public SplashTest, public ::testing::WithParamInterface<Mode
 TEST_P(DisplayMode, WarnsOutsideSmallFontsUnlessTheCommandLineHoldsSlashF) {
     platform::overrideTwipsPerPixel(GetParam().twipsPerPixel);
     ui::Splash splash;
-    EXPECT_TRUE(splash.load(GetParam().arguments, programFolder.toStdString()));  // the script answers Yes
+    EXPECT_TRUE(
+        splash.load(GetParam().arguments, programFolder.toStdString()));  // the script answers Yes
     EXPECT_EQ(warned(), GetParam().warns);
     if (GetParam().warns) {
         EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Question);
