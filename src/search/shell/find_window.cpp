@@ -72,8 +72,7 @@ bool isEnter(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
-// The characters that mark fields and kinds in the records cannot be searched for; title
-// letters cannot hold a line break either.
+// The characters that mark fields and kinds in the records cannot be searched for.
 const QString kMarks = QStringLiteral("#~&@`");
 
 }  // namespace
@@ -95,7 +94,8 @@ FindWindow::FindWindow(QWidget* parent)
     // Both bars are backdrops; the black one lies on the white one.
     m_controls.Shape2->raise();
     for (QLineEdit* box : {m_controls.Text1, m_controls.Text2}) box->setMaxLength(kMaxLength);
-    // A pasted line break in the string finds the records' CR LF (search.cpp).
+    // A pasted line break in the string finds the records' CR LF (search.cpp); titles
+    // hold none.
     platform::keepToCp1252(*m_controls.Text1, kMarks);
     platform::keepToCp1252(*m_controls.Text2, kMarks + "\r\n");
     // Every title is one line of one font: the list need not measure each of them.

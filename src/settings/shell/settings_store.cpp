@@ -36,7 +36,7 @@ void removeLeftovers(const QString& path) {
     const QFileInfo target(path);
     const QString prefix = target.fileName() + ".";
     const QDir folder = target.dir();
-    for (const QString& name : folder.entryList({prefix + "??????"}, QDir::Files | QDir::Hidden)) {
+    for (const QString& name : folder.entryList({prefix + "??????"}, QDir::Files)) {
         if (!name.startsWith(prefix, Qt::CaseSensitive)) continue;
         const QStringView tail = QStringView(name).mid(prefix.size());
         const bool letters = std::all_of(tail.begin(), tail.end(), [](QChar c) {

@@ -12,8 +12,8 @@
 
 #include "app/shell/session_end.h"
 #include "database/band.h"
-#include "platform/instance_lock.h"
 #include "support/shell/program_fixture.h"
+#include "support/shell/real_program.h"
 #include "ui/shell/controls.h"
 
 using testing_support::ProgramFixture;
@@ -101,20 +101,15 @@ TEST_F(StartUp, AKilledCopyLeavesNothingThatStopsTheNextStart) {
     settingsFolder = config + "/tavro/";
     ASSERT_TRUE(QDir().mkpath(settingsFolder));
     QProcess tavro;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("XDG_CONFIG_HOME", config);
-    environment.insert("XDG_CACHE_HOME", root.path() + "/cache");
-    tavro.setProcessEnvironment(environment);
-    tavro.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    tavro.start(QStringLiteral(TAVRO_BUILD_DIR "/tavro"), {"/F"});
+    testing_support::startRealProgram(tavro, QStringLiteral(TAVRO_BUILD_DIR "/tavro"), config,
+                                      root.path() + "/cache");
     ASSERT_TRUE(tavro.waitForStarted());
-    const std::string lock = QFile::encodeName(settingsFolder + "tavro.lock").toStdString();
-    const auto heldElsewhere = [&] {
-        return platform::InstanceLock(lock).state() == platform::InstanceLock::State::HeldElsewhere;
-    };
-    for (int waited = 0; !heldElsewhere() && waited < 400; ++waited) QThread::msleep(25);
-    ASSERT_TRUE(heldElsewhere()) << "the program never took the lock";
+    const QString lock = settingsFolder + "tavro.lock";
+    for (int waited = 0; !testing_support::holdsLock(tavro.processId(), lock) && waited < 400;
+         ++waited)
+        QThread::msleep(25);
+    ASSERT_TRUE(testing_support::holdsLock(tavro.processId(), lock))
+        << "the program never took the lock";
 
     EXPECT_FALSE(start());
     EXPECT_EQ(program->mainWindow(), nullptr);

@@ -1,5 +1,5 @@
 // The real program, in a process of its own, asked to stop by the system: it ends as
-// "E&xit" does and writes the folders, and a stop during start-up loses nothing either.
+// "E&xit" does and writes the folders, and a stop during start-up ends it in order too.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -12,7 +12,6 @@
 #include <cstring>
 
 #include "database/band.h"
-#include "settings/settings_file.h"
 #include "settings/written_head.h"
 #include "support/shell/real_program.h"
 
@@ -28,12 +27,6 @@ bool birthdayToday() {
         if (today == QString::fromLatin1(member.birthday.data(), member.birthday.size()))
             return true;
     return false;
-}
-
-settings::Settings parsed(const QByteArray& bytes) {
-    settings::Settings read;
-    read.parse(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-    return read;
 }
 
 class SessionEnd : public testing::Test {
@@ -88,21 +81,26 @@ TEST_F(SessionEnd, TheSystemsStopSignalsEndTheRealProgramInOrderAndTheFoldersAre
     }
 }
 
-// The signal comes as soon as the program can catch it, long before its window: the
-// program still ends by itself, and whether or not it got as far as reading the settings,
-// the file holds the folders and settings it held.
-TEST_F(SessionEnd, AStopSignalDuringStartUpEndsInOrderAndLosesNothing) {
+// The signal comes while start-up waits at its display-mode warning (a screen of 120 DPI,
+// no "/F"), before the window and before the settings are read: the box's own event loop
+// takes it, the program ends by itself, and the file is not touched.
+TEST_F(SessionEnd, AStopSignalDuringStartUpEndsInOrderAndTouchesNothing) {
+    QFile screens(root.path() + "/screens.json");
+    ASSERT_TRUE(screens.open(QIODevice::WriteOnly));
+    screens.write(R"({"screens": [{"name": "large fonts", "x": 0, "y": 0, "width": 1024,
+                     "height": 768, "logicalDpi": 120}]})");
+    screens.close();
     for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(::strsignal(signal));
         testing_support::ReadWatch reads(folder);
-        ASSERT_NO_FATAL_FAILURE(start());
+        testing_support::startRealProgram(tavro, QStringLiteral(TAVRO_BUILD_DIR "/tavro"),
+                                          root.path() + "/config", root.path() + "/cache",
+                                          {.arguments = {}, .screens = screens.fileName()});
+        ASSERT_TRUE(tavro.waitForStarted());
         ASSERT_TRUE(testing_support::waitUntilCatching(tavro, signal));
-        EXPECT_FALSE(reads.waitFor("TAVRO.INI", 0)) << "caught only once the window was up";
         ASSERT_NO_FATAL_FAILURE(stopWith(signal));
-        const settings::Settings after = parsed(written());
-        EXPECT_EQ(after.folderLines, parsed(kSaved).folderLines);
-        EXPECT_EQ(after.textSize, 2);
-        EXPECT_TRUE(after.showGraphics);
+        EXPECT_FALSE(reads.waitFor("TAVRO.INI", 0)) << "start-up went past the warning";
+        EXPECT_EQ(written(), kSaved);
         EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"TAVRO.INI", "tavro.lock"}));
     }
 }

@@ -234,7 +234,7 @@ TEST_P(SettingsAsOrdinaryUser, ReadsOrLeavesTheFileAsTheModesAllow) {
     testing_support::ReadWatch reads(base / "program");
     QProcess tavro;
     testing_support::startRealProgram(tavro, QString::fromStdString(executable.string()), config,
-                                      cache, true);
+                                      cache, {.asNobody = true});
     ASSERT_TRUE(tavro.waitForStarted());
     ASSERT_TRUE(reads.waitFor("tavro.wav")) << "the program never got going";
     tavro.terminate();

@@ -1,12 +1,13 @@
 #pragma once
 // The real program in a process of its own, offscreen, with throwaway settings and cache
 // folders, and what a test can see of it from outside: whether it has its signal handlers
-// in place, and when it has read a file (the settings file is read after the main window
-// shows, so that read marks the end of the start-up).
+// in place or holds a lock, and when it has read a file (the settings file is read after
+// the main window shows, so that read marks the end of the start-up).
 
 #include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
@@ -27,21 +28,33 @@ inline std::filesystem::path shipProgram(const std::filesystem::path& folder) {
     return folder / "tavro";
 }
 
-// Root ignores file modes: runAsNobody runs the program as the ordinary user nobody
-// (setpriv leaves the same process, so signals reach the program itself).
+struct RealRun {
+    // Root ignores file modes: this runs the program as the ordinary user nobody (setpriv
+    // leaves the same process, so signals reach the program itself).
+    bool asNobody = false;
+    QStringList arguments{"/F"};
+    // The offscreen screen as a configuration file describes it (its logical DPI, say).
+    QString screens = {};
+};
+
 inline void startRealProgram(QProcess& process, const QString& executable, const QString& config,
-                             const QString& cache, bool runAsNobody = false) {
+                             const QString& cache, const RealRun& run = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
+    if (!run.screens.isEmpty()) {
+        environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + run.screens);
+        // The screen's own DPI, not Qt's scaling of it to 96.
+        environment.insert("QT_ENABLE_HIGHDPI_SCALING", "0");
+    }
     environment.insert("XDG_CONFIG_HOME", config);
     environment.insert("XDG_CACHE_HOME", cache);
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    if (runAsNobody && ::geteuid() == 0)
-        process.start("setpriv",
-                      {"--reuid=65534", "--regid=65534", "--clear-groups", executable, "/F"});
+    const QStringList nobody{"--reuid=65534", "--regid=65534", "--clear-groups", executable};
+    if (run.asNobody && ::geteuid() == 0)
+        process.start("setpriv", nobody + run.arguments);
     else
-        process.start(executable, {"/F"});
+        process.start(executable, run.arguments);
 }
 
 // Whether the process has its handler for signal number in place (/proc's SigCgt mask).
@@ -51,6 +64,23 @@ inline bool catches(qint64 pid, int number) {
     for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith("SigCgt:"))
             return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (number - 1)) & 1;
+    return false;
+}
+
+// Whether the process holds a flock on file: the kernel's own list, read without touching
+// the lock (trying it would take it, if only for a moment).
+inline bool holdsLock(qint64 pid, const QString& file) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0) return false;
+    QFile locks("/proc/locks");
+    if (!locks.open(QIODevice::ReadOnly)) return false;
+    const QByteArray inode = ":" + QByteArray::number(static_cast<qulonglong>(st.st_ino));
+    for (const QByteArray& line : locks.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 5 && fields[1] == "FLOCK" && fields[4] == QByteArray::number(pid) &&
+            fields[5].endsWith(inode))
+            return true;
+    }
     return false;
 }
 
