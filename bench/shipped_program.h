@@ -48,7 +48,7 @@ struct ShippedProgram {
         for (const char* name : {"TAVRO.DAT", "TAVRO.HLP"})
             QFile::copy(QStringLiteral(TAVRO_BUILD_DIR "/") + name, programFolder + name);
         platform::installPrompts(&prompts);
-        program = std::make_unique<app::Program>(app::Environment{programFolder,
+        program = std::make_unique<app::Program>(app::Environment{programFolder.toStdString(),
                                                                   settingsFolder,
                                                                   root.path() + "/cache/",
                                                                   {"tavro", "/F"},

@@ -84,7 +84,7 @@ int runChild(const char* job) {
     platform::UnattendedPrompts prompts;
     platform::installPrompts(&prompts);
     platform::SystemClock clock;
-    app::Program program({folder + "/program/",
+    app::Program program({QFile::encodeName(folder + "/program/").toStdString(),
                           folder + "/settings/",
                           folder + "/cache/",
                           {"tavro", "/F"},

@@ -6,6 +6,8 @@
 #include "platform/shell/paths.h"
 
 int main(int argc, char* argv[]) {
+    // First of all, so that a stop asked for at any time of the start-up ends in order.
+    app::SessionEnd::catchStopSignals();
     QApplication application(argc, argv);
     // Lets the desktop tie the window to its entry (org.example.tavro.desktop).
     QGuiApplication::setDesktopFileName("org.example.tavro");
@@ -16,9 +18,9 @@ int main(int argc, char* argv[]) {
                           QApplication::arguments(),
                           &clock,
                           {}});
-    if (!program.startUp()) return program.exitCode();
     app::SessionEnd sessionEnd;
     QObject::connect(&sessionEnd, &app::SessionEnd::endRequested, &program,
                      &app::Program::saveSettingsAndEnd);
+    if (!program.startUp() || program.hasEnded()) return program.exitCode();
     return application.exec();
 }

@@ -1,7 +1,6 @@
 #include "database/data_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +10,7 @@
 
 #include "database/expansion.h"
 #include "platform/files.h"
+#include "platform/regular_file.h"
 
 namespace database {
 
@@ -26,60 +26,26 @@ LoadOutcome failed(std::string why) {
 
 std::string reason(int error) { return std::strerror(error); }
 
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-
-  private:
-    int m_fd;
-};
-
-// Why a file of this kind and size cannot be the data, or "" when it can be.
-std::string unfit(const struct stat& st) {
-    if (S_ISDIR(st.st_mode)) return "it is a folder, not a file";
-    if (S_ISFIFO(st.st_mode)) return "it is a pipe, not a file";
-    if (S_ISSOCK(st.st_mode)) return "it is a socket, not a file";
-    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "it is a device, not a file";
-    if (!S_ISREG(st.st_mode)) return "it is not an ordinary file";
-    if (static_cast<std::uintmax_t>(st.st_size) > kMaxDataBytes)
-        return "it is " + std::to_string(st.st_size) +
-               " bytes long, more than the 16 MiB Tavro's data can ever take";
-    return {};
-}
-
 // The whole of a file that must be an ordinary one of at most kMaxDataBytes; "" on
-// success, else what went wrong. Its kind and size are looked at before it is opened,
-// and it is opened without blocking, so that a pipe or device in its place (even one
-// swapped in between) can neither hold start-up up nor make it allocate without end.
+// success, else what went wrong. A pipe or device in its place can neither hold start-up
+// up nor make it allocate without end.
 std::string readBounded(const fs::path& file, const char* what, std::string& bytes) {
-    const auto damaged = [&](const std::string& why) {
-        return std::string("The ") + what + " " + file.string() + " is damaged: " + why + ".";
-    };
-    struct stat st {};
-    if (::stat(file.c_str(), &st) == 0) {
-        if (std::string why = unfit(st); !why.empty()) return damaged(why);
+    platform::FileRead read = platform::readRegularFile(file.string(), kMaxDataBytes);
+    switch (read.outcome) {
+        case platform::FileRead::Outcome::Read:
+            bytes = std::move(read.bytes);
+            return {};
+        case platform::FileRead::Outcome::NotAFile:
+            return std::string("The ") + what + " " + file.string() + " is damaged: " + read.why +
+                   ".";
+        case platform::FileRead::Outcome::TooLarge:
+            return std::string("The ") + what + " " + file.string() + " is damaged: " + read.why +
+                   ", more than the 16 MiB Tavro's data can ever take.";
+        case platform::FileRead::Outcome::Missing:
+        case platform::FileRead::Outcome::Failed:
+            break;
     }
-    const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0) return reason(errno) + ": " + file.string();
-    if (::fstat(fd.get(), &st) != 0) return reason(errno) + ": " + file.string();
-    if (std::string why = unfit(st); !why.empty()) return damaged(why);
-    bytes.resize(static_cast<std::size_t>(st.st_size));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return reason(errno) + ": " + file.string();
-        if (n == 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    bytes.resize(done);
-    return {};
+    return read.why + ": " + file.string();
 }
 
 // Where the temporary file is written, and its removal from both folders whichever way
@@ -116,14 +82,9 @@ class TemporaryFile {
     const fs::path& path() const { return m_path; }
 
   private:
-    // Every entry named Tavro.Tmp in any case; folders and other people's files stay.
+    // Only the name this program writes: a user's own tavro.tmp beside it stays.
     static void removeIn(const std::string& folder) noexcept {
-        try {
-            while (::unlink(platform::findNoCase(folder, kTempFileName).c_str()) == 0) {
-            }
-        } catch (...) {
-            // Out of memory while cleaning up: the file stays, the load's own result stands.
-        }
+        ::unlink((fs::path(folder) / kTempFileName).c_str());
     }
 
     // 0 on success, else the errno of the step that failed. The file is made anew, so a
@@ -133,16 +94,7 @@ class TemporaryFile {
         const fs::path file = fs::path(folder) / kTempFileName;
         const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0) return errno;
-        int error = 0;
-        for (std::size_t done = 0; done < text.size();) {
-            const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                error = n < 0 ? errno : EIO;
-                break;
-            }
-            done += static_cast<std::size_t>(n);
-        }
+        int error = platform::writeAll(fd, text);
         if (::close(fd) != 0 && error == 0) error = errno;
         if (error != 0) {
             ::unlink(file.c_str());

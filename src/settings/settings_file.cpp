@@ -40,6 +40,15 @@ std::string_view trimBlanks(std::string_view text) {
 
 }  // namespace
 
+SettingsRead readSettings(const platform::FileRead& file) {
+    SettingsRead result;
+    if (file.read())
+        result.settings.parse(file.bytes);
+    else if (file.outcome != platform::FileRead::Outcome::Missing)
+        result.unreadable = file.why.empty() ? "it could not be read" : file.why;
+    return result;
+}
+
 bool isPositionKey(std::string_view key) {
     return key.size() >= 2 && key.front() <= '4' &&
            key.find_first_not_of("0123456789") == std::string_view::npos;

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/regular_file.h"
+
 namespace settings {
 
 // The file's opening lines, which warn the user off editing it.
@@ -36,6 +38,18 @@ struct Settings {
     std::string serialize() const;
     bool operator==(const Settings&) const = default;
 };
+
+// What a start makes of the settings file as it was read. A file that is there but was
+// not read whole (no permission, an I/O error, a pipe in its place) gives a first run's
+// settings and the reason, and must not be written over at the end: it may hold folders
+// this run knows nothing of.
+struct SettingsRead {
+    Settings settings;
+    std::string unreadable;  // empty when the file was read whole, or is missing
+
+    bool mayWrite() const { return unreadable.empty(); }
+};
+SettingsRead readSettings(const platform::FileRead& file);
 
 // A position key: at least the list digit and one digit of the index, digits only.
 bool isPositionKey(std::string_view key);

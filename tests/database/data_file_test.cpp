@@ -151,11 +151,27 @@ TEST_F(DataFolderTest, AnUnreadableFileGivesTheRealReason) {
 }
 
 TEST_F(DataFolderTest, AMissingFileStillRemovesTemporaryFilesLeftBehind) {
-    write("TAVRO.TMP", kText);
+    write("Tavro.Tmp", kText);
     fs::create_directories(cachePath);
     writeFile(cachePath / "Tavro.Tmp", kText);
     EXPECT_EQ(load().error, "No such file or directory: " + folder + "TAVRO.DAT");
     EXPECT_FALSE(tempFileLeft());
+}
+
+// The clean-up takes only the name the loader writes: files of the user's own whose names
+// differ from it in case stay, beside the program and in the cache folder.
+TEST_F(DataFolderTest, TheUsersOwnFilesOfAnotherCaseStay) {
+    write("TAVRO.DAT", compressed(kText));
+    fs::create_directories(cachePath);
+    const fs::path own[] = {programPath / "tavro.tmp", programPath / "TAVRO.TMP",
+                            cachePath / "tavro.TMP"};
+    for (const fs::path& file : own) writeFile(file, "mine");
+    for (bool good : {true, false}) {
+        if (!good) fs::remove(programPath / "TAVRO.DAT");
+        EXPECT_EQ(load().ok(), good);
+        EXPECT_FALSE(tempFileLeft());
+        for (const fs::path& file : own) EXPECT_TRUE(fs::exists(file)) << file << " " << good;
+    }
 }
 
 struct ReadOnlyCase {

@@ -14,7 +14,6 @@
 #include <string>
 
 #include "database/data_file.h"
-#include "platform/cp1252.h"
 
 namespace testing_support {
 
@@ -84,12 +83,10 @@ class DataFolderTest : public ::testing::Test {
         return database::loadDataFile(folder, cache, expanded);
     }
 
-    // A Tavro.Tmp in any case, in the given folder.
+    // The temporary file the loader writes, in the given folder.
     static bool hasTempFile(const fs::path& where) {
         std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(where, ec))
-            if (cp1252::upper(entry.path().filename().string()) == "TAVRO.TMP") return true;
-        return false;
+        return fs::exists(where / "Tavro.Tmp", ec);
     }
     bool tempFileLeft() const { return hasTempFile(programPath) || hasTempFile(cachePath); }
 };

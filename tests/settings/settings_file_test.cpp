@@ -139,3 +139,30 @@ TEST(ReopenTarget, TheFirstCharacterNamesTheListAndTheRestIsThePosition) {
     for (const char* none : {"", "1", "x12", "1 2", "-99", "912"})
         EXPECT_EQ(settings::reopenTarget(none), std::nullopt) << none;
 }
+
+// Only a file read whole, or none at all, may be written over at the end.
+TEST(SettingsRead, AFileThatWasThereButNotReadWholeMayNotBeWritten) {
+    using Outcome = platform::FileRead::Outcome;
+    const struct {
+        Outcome outcome;
+        std::string why;
+        std::string unreadable;
+    } cases[] = {
+        {Outcome::Read, "", ""},
+        {Outcome::Missing, "No such file or directory", ""},
+        {Outcome::NotAFile, "it is a pipe, not a file", "it is a pipe, not a file"},
+        {Outcome::TooLarge, "it is 17000000 bytes long", "it is 17000000 bytes long"},
+        {Outcome::Failed, "Permission denied", "Permission denied"},
+        {Outcome::Failed, "", "it could not be read"},
+    };
+    for (const auto& c : cases) {
+        platform::FileRead file;
+        file.outcome = c.outcome;
+        file.why = c.why;
+        if (c.outcome == Outcome::Read) file.bytes = kHead + "0\r\n";
+        const settings::SettingsRead read = settings::readSettings(file);
+        EXPECT_EQ(read.unreadable, c.unreadable) << c.why;
+        EXPECT_EQ(read.mayWrite(), c.unreadable.empty()) << c.why;
+        EXPECT_EQ(read.settings.showGraphics, c.outcome != Outcome::Read) << c.why;
+    }
+}

@@ -35,9 +35,12 @@ int main(int argc, char* argv[]) {
     platform::UnattendedPrompts prompts;
     platform::installPrompts(&prompts);
     platform::SystemClock clock;
-    app::Program program(
-        {programFolder, settingsFolder, root.path() + "/cache/", {"tavro", "/F"}, &clock, [](int) {
-         }});
+    app::Program program({QFile::encodeName(programFolder).toStdString(),
+                          settingsFolder,
+                          root.path() + "/cache/",
+                          {"tavro", "/F"},
+                          &clock,
+                          [](int) {}});
     if (!program.startUp()) {
         std::fprintf(stderr, "Tavro did not start from %s\n", argv[1]);
         return 1;

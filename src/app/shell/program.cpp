@@ -2,7 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <future>
 
 #include "app/greetings.h"
@@ -17,6 +17,7 @@
 #include "game/shell/game_show.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/instance_lock.h"
 #include "platform/shell/help_viewer.h"
 #include "platform/shell/outline_list.h"
 #include "platform/shell/prompts.h"
@@ -24,6 +25,7 @@
 #include "platform/shell/text.h"
 #include "search/shell/find_window.h"
 #include "search/shell/search.h"
+#include "settings/shell/settings_store.h"
 #include "settings/shell/user_settings.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_window.h"
@@ -37,26 +39,24 @@ using platform::prompts;
 namespace {
 
 // A file of the program folder, found in any case of its name.
-QString shippedFile(const QString& programFolder, const char* name) {
-    return QString::fromStdString(platform::findNoCase(programFolder.toStdString(), name).string());
+std::string shippedFile(const std::string& programFolder, const char* name) {
+    return platform::findNoCase(programFolder, name).string();
 }
 
 }  // namespace
 
-Program::Program(Environment environment)
-    : m_env(std::move(environment)), m_instanceLock(m_env.settingsFolder + "tavro.lock") {
+Program::Program(Environment environment) : m_env(std::move(environment)) {
     if (!m_env.endProgram) m_env.endProgram = [](int code) { QCoreApplication::exit(code); };
 }
 
 Program::~Program() = default;
 
 bool Program::takeInstanceLock() {
-    // A lock left by a crashed copy is stale at once and taken over.
-    m_instanceLock.setStaleLockTime(0);
-    if (m_instanceLock.tryLock(0)) return true;
-    // Only a live copy holding the lock ends this one. A folder that cannot hold the lock
-    // (read-only, say) leaves the program running; writing the settings reports it later.
-    return m_instanceLock.error() != QLockFile::LockFailedError;
+    m_instanceLock = std::make_unique<platform::InstanceLock>(
+        QFile::encodeName(m_env.settingsFolder + "tavro.lock").toStdString());
+    // A folder that cannot hold the lock (read-only, say) leaves the program running;
+    // writing the settings reports it later.
+    return m_instanceLock->state() != platform::InstanceLock::State::HeldElsewhere;
 }
 
 bool Program::startUp() {
@@ -64,22 +64,24 @@ bool Program::startUp() {
         m_ended = true;
         return false;
     }
-    m_env.programFolder =
-        QString::fromStdString(platform::withTrailingSeparator(m_env.programFolder.toStdString()));
+    // Only the copy holding the lock can be sure no other is writing the settings now.
+    if (m_instanceLock->state() == platform::InstanceLock::State::Held)
+        settings::removeLeftovers(m_env.settingsFolder + "TAVRO.INI");
+    m_env.programFolder = platform::withTrailingSeparator(m_env.programFolder);
     m_helpFile = shippedFile(m_env.programFolder, "TAVRO.HLP");
     m_soundFile = shippedFile(m_env.programFolder, "tavro.wav");
     greetBirthdays();
+    // A stop asked for while a box waited (session_end.h) ends the start where it is:
+    // nothing was read yet, so nothing is written.
+    if (m_ended) return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
     m_splash = std::make_unique<ui::Splash>();
-    if (!m_splash->load(m_env.arguments, m_env.programFolder)) {
-        // The user stopped at the display-mode warning: nothing else runs, nothing is saved.
-        QApplication::restoreOverrideCursor();
-        end(0);
-        return false;
-    }
+    // The user may also stop at the display-mode warning: nothing else runs, nothing is saved.
+    if (!m_splash->load(m_env.arguments, m_env.programFolder) || m_ended) return abandonStart();
     startLoading();
     m_splash->showWhileLoading();
+    if (m_ended) return abandonStart();
 
     m_findWindow = std::make_unique<search::FindWindow>();
     m_findWindow->load();
@@ -110,6 +112,12 @@ bool Program::startUp() {
     return true;
 }
 
+bool Program::abandonStart() {
+    QApplication::restoreOverrideCursor();
+    if (!m_ended) end(0);
+    return false;
+}
+
 void Program::buildMainWindow() {
     m_window = std::make_unique<ui::MainWindow>();
     ui::MainWindow& window = *m_window;
@@ -136,6 +144,7 @@ void Program::buildMainWindow() {
         folders::BootlegParts{window, c.lists, menus, m_faveArray, *m_folderDialog, *m_browser});
     m_settings = std::make_unique<settings::UserSettings>(settings::UserSettingsParts{
         m_env.settingsFolder + "TAVRO.INI",
+        m_env.readSettings,
         *menus.ShowGraphics,
         menus.TextSize,
         {c.info.InfoText, c.album.AlbumText, c.song.Comments, c.song.SongText},
@@ -186,10 +195,11 @@ void Program::greetBirthdays() {
 // the main window are built: only the core runs there, and its result is taken up at the
 // step where start-up reads the data, its captions in their order.
 void Program::startLoading() {
-    m_loaded = std::async(std::launch::async, [folder = m_env.programFolder.toStdString(),
-                                               cache = m_env.cacheFolder.toStdString()] {
-        return database::loadDataFile(folder, cache);
-    });
+    m_loaded = std::async(
+        std::launch::async,
+        [folder = m_env.programFolder, cache = QFile::encodeName(m_env.cacheFolder).toStdString()] {
+            return database::loadDataFile(folder, cache);
+        });
 }
 
 bool Program::loadDatabase() {

@@ -4,7 +4,6 @@
 // wired: it owns the main window and each feature, and hands every feature, through its
 // constructor, the controls it works on and whatever of the others it calls.
 
-#include <QLockFile>
 #include <QObject>
 #include <QStringList>
 #include <functional>
@@ -14,6 +13,7 @@
 #include "database/catalogue.h"
 #include "database/loader.h"
 #include "folders/fave_array.h"
+#include "platform/regular_file.h"
 
 namespace browse {
 class Browser;
@@ -32,6 +32,7 @@ namespace platform {
 class BackgroundSound;
 class Clock;
 class HelpViewer;
+class InstanceLock;
 }  // namespace platform
 namespace search {
 class FindWindow;
@@ -51,13 +52,15 @@ namespace app {
 class StatusLine;
 
 struct Environment {
-    QString programFolder;   // ends in "/"
-    QString settingsFolder;  // ends in "/"
-    QString cacheFolder;     // ends in "/"; Tavro.Tmp goes here when programFolder is read-only
-    QStringList arguments;   // the command line, program name first
+    std::string programFolder;  // ends in "/"; bytes, as the system names it
+    QString settingsFolder;     // ends in "/"
+    QString cacheFolder;        // ends in "/"; Tavro.Tmp goes here when programFolder is read-only
+    QStringList arguments;      // the command line, program name first
     platform::Clock* clock = nullptr;
     // How the program ends; the real one leaves the event loop.
     std::function<void(int exitCode)> endProgram;
+    // How the settings file is read; empty: from the disk.
+    platform::FileReader readSettings = {};
 };
 
 class Program : public QObject {
@@ -89,14 +92,16 @@ class Program : public QObject {
     const ui::PictureStore* pictureStore() const { return m_pictures.get(); }
     platform::HelpViewer* helpViewer() { return m_help.get(); }
     const database::Catalogue& catalogue() const { return m_catalogue; }
-    const QString& helpFile() const { return m_helpFile; }
-    const QString& soundFile() const { return m_soundFile; }
+    const std::string& helpFile() const { return m_helpFile; }
+    const std::string& soundFile() const { return m_soundFile; }
     bool hasEnded() const { return m_ended; }
     int exitCode() const { return m_exitCode; }
 
   private:
     // False: another copy runs, and this one ends without a word.
     bool takeInstanceLock();
+    // Ends a start-up that stopped half way, with nothing written; always false.
+    bool abandonStart();
     void buildMainWindow();
     void startLoading();
     bool loadDatabase();
@@ -105,9 +110,9 @@ class Program : public QObject {
     void end(int exitCode);
 
     Environment m_env;
-    QLockFile m_instanceLock;
-    QString m_helpFile;
-    QString m_soundFile;
+    std::unique_ptr<platform::InstanceLock> m_instanceLock;
+    std::string m_helpFile;
+    std::string m_soundFile;
     std::future<database::LoadOutcome> m_loaded;
     database::Catalogue m_catalogue;
     folders::FaveArray m_faveArray;

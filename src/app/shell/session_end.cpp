@@ -27,9 +27,20 @@ void onSignal(int number) {
 
 }  // namespace
 
-SessionEnd::SessionEnd(QObject* parent) : QObject(parent) {
+void SessionEnd::catchStopSignals() {
     if (g_pipe[0] < 0 && ::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) g_pipe[0] = g_pipe[1] = -1;
+    if (g_pipe[0] < 0) return;
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    for (int number : kSignals) ::sigaction(number, &action, nullptr);
+}
+
+SessionEnd::SessionEnd(QObject* parent) : QObject(parent) {
+    catchStopSignals();
     if (g_pipe[0] >= 0) {
+        // A byte already waiting (a signal during start-up) wakes it at the first chance.
         m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
         connect(m_notifier, &QSocketNotifier::activated, this, [this] {
             char bytes[16];
@@ -37,11 +48,6 @@ SessionEnd::SessionEnd(QObject* parent) : QObject(parent) {
             }
             emit endRequested();
         });
-        struct sigaction action = {};
-        action.sa_handler = onSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART | SA_RESETHAND;
-        for (int number : kSignals) ::sigaction(number, &action, nullptr);
     }
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
 #ifndef QT_NO_SESSIONMANAGER

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "browse/article.h"
+#include "platform/regular_file.h"
 #include "platform/shell/prompts.h"
 #include "platform/shell/text.h"
 #include "ui/shell/controls.h"
@@ -15,15 +16,10 @@ namespace {
 const QString kDialogTitle = QStringLiteral("Save/Append As...");
 const QString kFilter = QStringLiteral("Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
 
-// Appends all of bytes, creating the file when it is missing; false on any failure.
+// Appends all of bytes, creating the file when it is missing; false on any failure. A pipe
+// or device swapped in after the dialog is refused without being waited on.
 bool append(const QString& fileName, const std::string& bytes) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-    const qint64 written = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    const bool flushed = file.flush();
-    file.close();
-    return written == static_cast<qint64>(bytes.size()) && flushed &&
-           file.error() == QFile::NoError;
+    return platform::appendToRegularFile(QFile::encodeName(fileName).toStdString(), bytes) == 0;
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/shell/cp1252_box.h"
 #include "platform/shell/prompts.h"
 #include "platform/shell/twips.h"
 #include "ui/shell/control_table.h"
@@ -54,6 +55,8 @@ FolderDialog::FolderDialog(QWidget* parent)
     ui::buildControls(m_controls, *this, std::span<const ControlRow<F>>(kRows));
     FolderControls& c = m_controls;
     c.Text1->setMaxLength(kMaxLength);
+    // The name goes into the settings file, which holds Windows-1252 only.
+    platform::keepToCp1252(*c.Text1);
     c.Command1->setDefault(true);
     setPrompt(c.Label1->text());
     connect(c.Text1, &QLineEdit::textChanged, this, &FolderDialog::textChanged);

@@ -4,6 +4,7 @@
 // itself; nothing else depends on it.
 
 #include <QWidget>
+#include <string>
 
 class QTextBrowser;
 
@@ -14,7 +15,8 @@ class HelpViewer : public QWidget {
   public:
     explicit HelpViewer(QWidget* parent = nullptr);
 
-    void showContents(const QString& helpFile);
+    // helpFile as the system names it.
+    void showContents(const std::string& helpFile);
     QTextBrowser& browser() { return *m_browser; }
 
   private:

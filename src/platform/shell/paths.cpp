@@ -2,15 +2,21 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+#include <filesystem>
 
 #include "platform/files.h"
 
 namespace platform {
 
-QString programFolder() {
-    return QString::fromStdString(
-        withTrailingSeparator(QCoreApplication::applicationDirPath().toStdString()));
+std::string programFolder() {
+    std::error_code ec;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && executable.has_parent_path())
+        return withTrailingSeparator(executable.parent_path().string());
+    return withTrailingSeparator(
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
 }
 
 QString settingsFolder() {

@@ -5,11 +5,13 @@
 // read-only.
 
 #include <QString>
+#include <string>
 
 namespace platform {
 
-// The executable's folder, ending in exactly one "/".
-QString programFolder();
+// The executable's folder as the system names it, ending in exactly one "/": bytes, which
+// need not be valid UTF-8 (Qt's own answer is empty for such a name).
+std::string programFolder();
 // $XDG_CONFIG_HOME/tavro/ (default ~/.config/tavro/), ending in "/"; created when missing.
 QString settingsFolder();
 // $XDG_CACHE_HOME/tavro/ (default ~/.cache/tavro/), ending in "/"; made by whoever writes there.

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace platform {
@@ -23,8 +24,8 @@ QString qtFilter(const QString& filter) {
     }
     return choices.join(";;");
 }
-// Refuses a read-only file, or a name in a missing folder, in the dialog itself, so the
-// caller never gets one.
+// Refuses a read-only file, anything but a file, or a name in a missing folder, in the
+// dialog itself, so the caller never gets one.
 class FileDialog : public QFileDialog {
   public:
     FileDialog(QWidget* parent, const FileRequest& request)
@@ -37,18 +38,40 @@ class FileDialog : public QFileDialog {
     }
 
     void accept() override {
-        const QStringList files = selectedFiles();
-        if (!files.isEmpty()) {
-            if (const QString refusal = fileRefusal(m_request, files.first()); !refusal.isEmpty()) {
-                QMessageBox::warning(this, windowTitle(), refusal);
-                return;
+        // Qt reads double quotes in the name box as a list of names ("a" "b") and would
+        // return another file; one name is asked for here, and it is taken as typed.
+        if (auto* name = findChild<QLineEdit*>("fileNameEdit");
+            name && name->text().contains('"')) {
+            const QString typed = directory().absoluteFilePath(name->text());
+            if (QFileInfo(typed).isDir()) {
+                setDirectory(typed);
+                name->clear();
+            } else if (!refused(typed)) {
+                m_typed = typed;
+                QDialog::accept();
             }
+            return;
         }
+        const QStringList files = selectedFiles();
+        if (!files.isEmpty() && refused(files.first())) return;
         QFileDialog::accept();
     }
 
+    QString chosen() const {
+        if (!m_typed.isEmpty()) return m_typed;
+        const QStringList files = selectedFiles();
+        return files.isEmpty() ? QString() : files.first();
+    }
+
   private:
+    bool refused(const QString& file) {
+        const QString refusal = fileRefusal(m_request, file);
+        if (!refusal.isEmpty()) QMessageBox::warning(this, windowTitle(), refusal);
+        return !refusal.isEmpty();
+    }
+
     FileRequest m_request;
+    QString m_typed;
 };
 
 }  // namespace
@@ -60,6 +83,12 @@ QString fileRefusal(const FileRequest& request, const QString& file) {
     if (request.refuseReadOnly && info.exists() && info.isFile() && !info.isWritable())
         return info.fileName() +
                "\nThis file is set to read-only.\n"
+               "Try again with a different file name.";
+    // A pipe would hold the program up until someone reads it, a device take the text
+    // who knows where.
+    if (info.exists() && !info.isFile() && !info.isDir())
+        return info.fileName() +
+               "\nThis is not an ordinary file, so nothing can be added to it.\n"
                "Try again with a different file name.";
     return {};
 }
@@ -102,8 +131,8 @@ Answer QtPrompts::message(QWidget* parent, const QString& text, Icon icon, Butto
 
 std::optional<QString> QtPrompts::chooseFile(QWidget* parent, const FileRequest& request) {
     FileDialog dialog(parent, request);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first();
+    if (dialog.exec() != QDialog::Accepted || dialog.chosen().isEmpty()) return std::nullopt;
+    return dialog.chosen();
 }
 
 void QtPrompts::runModal(QDialog& dialog) { dialog.exec(); }

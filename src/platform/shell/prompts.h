@@ -25,6 +25,8 @@ struct FileRequest {
 };
 
 // Why the file dialog refuses a chosen name and asks again; empty when it takes it.
+// Whatever is there but is neither a file nor a folder (a pipe, a device) is always
+// refused. A name typed with double quotes is one name, taken as typed.
 QString fileRefusal(const FileRequest& request, const QString& file);
 
 class Prompts {

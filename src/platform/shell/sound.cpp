@@ -4,27 +4,25 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
-#include <QFile>
 #include <QMediaDevices>
 
+#include "platform/regular_file.h"
 #include "platform/wave.h"
 
 namespace platform {
 
 namespace {
 // A start-up sound is seconds long; a file far larger is not one.
-constexpr qint64 kMaxSoundBytes = 16 << 20;
+constexpr std::size_t kMaxSoundBytes = std::size_t{16} << 20;
 }  // namespace
 
-BackgroundSound::BackgroundSound(QString file, QObject* parent)
-    : QObject(parent), m_file(std::move(file)) {}
+BackgroundSound::BackgroundSound(QObject* parent) : QObject(parent) {}
 
-BackgroundSound* BackgroundSound::play(const QString& file, QObject* parent) {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly) || in.size() > kMaxSoundBytes) return nullptr;
-    const QByteArray bytes = in.readAll();
-    const std::optional<WaveSound> wave =
-        readWave(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+BackgroundSound* BackgroundSound::play(const std::string& file, QObject* parent) {
+    // A link to /dev/zero or a pipe in the file's place is refused, never waited on.
+    const FileRead in = readRegularFile(file, kMaxSoundBytes);
+    if (!in.read()) return nullptr;
+    const std::optional<WaveSound> wave = readWave(in.bytes);
     if (!wave) return nullptr;
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) return nullptr;
@@ -34,7 +32,7 @@ BackgroundSound* BackgroundSound::play(const QString& file, QObject* parent) {
     format.setSampleFormat(wave->bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
     if (!device.isFormatSupported(format)) return nullptr;
 
-    auto* sound = new BackgroundSound(file, parent);
+    auto* sound = new BackgroundSound(parent);
     sound->m_samples = new QBuffer(sound);
     sound->m_samples->setData(wave->samples.data(), static_cast<qsizetype>(wave->samples.size()));
     sound->m_samples->open(QIODevice::ReadOnly);

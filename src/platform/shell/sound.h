@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <string>
 
 class QAudioSink;
 class QBuffer;
@@ -14,15 +15,13 @@ namespace platform {
 class BackgroundSound : public QObject {
     Q_OBJECT
   public:
-    // The sound now playing, or nullptr when there is nothing to play it with.
-    static BackgroundSound* play(const QString& file, QObject* parent);
-
-    const QString& file() const { return m_file; }
+    // The sound of file (as the system names it) now playing, or nullptr when there is
+    // nothing to play it with. Only a readable regular file of sane size is played.
+    static BackgroundSound* play(const std::string& file, QObject* parent);
 
   private:
-    BackgroundSound(QString file, QObject* parent);
+    explicit BackgroundSound(QObject* parent);
 
-    QString m_file;
     QBuffer* m_samples = nullptr;
     QAudioSink* m_sink = nullptr;
 };

@@ -43,6 +43,12 @@ std::string toCp1252(const QString& text) {
     return out;
 }
 
+bool fitsCp1252(QStringView text) {
+    for (QChar qc : text)
+        if (qc != u'?' && encode(qc.unicode()) == '?') return false;
+    return true;
+}
+
 QString boxText(std::string_view bytes) {
     QString text = fromCp1252(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -51,6 +57,8 @@ QString boxText(std::string_view bytes) {
 
 std::string boxBytes(const QString& text) {
     QString crlf = text;
+    crlf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    crlf.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     crlf.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     crlf.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     return toCp1252(crlf);

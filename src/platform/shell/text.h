@@ -13,10 +13,13 @@ namespace platform {
 QString fromCp1252(std::string_view bytes);
 // Characters that Windows-1252 cannot hold become "?".
 std::string toCp1252(const QString& text);
+// Whether Windows-1252 holds every character of text, so that toCp1252 keeps it all.
+bool fitsCp1252(QStringView text);
 
 // What a box or label shows for record bytes: CR LF become one line break.
 QString boxText(std::string_view bytes);
-// A box's text as bytes again, its line breaks CR LF.
+// A box's text as bytes again, its line breaks CR LF (whether the box broke its lines with
+// LF, CR LF or a lone CR, as text pasted from elsewhere may).
 std::string boxBytes(const QString& text);
 
 // Where byte offset of the record bytes lies in their boxText, and back: a CR LF pair is one

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "platform/shell/colour.h"
+#include "platform/shell/cp1252_box.h"
 #include "platform/shell/prompts.h"
 #include "platform/shell/text.h"
 #include "platform/shell/twips.h"
@@ -72,10 +73,7 @@ bool isEnter(const QKeyEvent& key) {
 }
 
 // The characters that mark fields and kinds in the records cannot be searched for.
-bool refused(const QKeyEvent& key) {
-    const QString text = key.text();
-    return text.size() == 1 && QStringLiteral("#~&@`").contains(text.front());
-}
+const QString kMarks = QStringLiteral("#~&@`");
 
 }  // namespace
 
@@ -96,6 +94,10 @@ FindWindow::FindWindow(QWidget* parent)
     // Both bars are backdrops; the black one lies on the white one.
     m_controls.Shape2->raise();
     for (QLineEdit* box : {m_controls.Text1, m_controls.Text2}) box->setMaxLength(kMaxLength);
+    // A pasted line break in the string finds the records' CR LF (search.cpp); titles
+    // hold none.
+    platform::keepToCp1252(*m_controls.Text1, kMarks);
+    platform::keepToCp1252(*m_controls.Text2, kMarks + "\r\n");
     // Every title is one line of one font: the list need not measure each of them.
     for (QListWidget* list : m_controls.ListBox) {
         list->setUniformItemSizes(true);
@@ -209,16 +211,10 @@ void FindWindow::keyPressEvent(QKeyEvent* event) {
 
 bool FindWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    const bool box = watched == m_controls.Text1 || watched == m_controls.Text2;
-    if (isEnter(key)) {
+    if (isEnter(static_cast<const QKeyEvent&>(*event))) {
         command1Click();
         // Title letters cannot hold a line break either.
         if (watched == m_controls.Text2) platform::prompts().beep();
-        return true;
-    }
-    if (box && refused(key)) {
-        platform::prompts().beep();
         return true;
     }
     return QDialog::eventFilter(watched, event);

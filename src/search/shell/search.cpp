@@ -127,7 +127,9 @@ ui::TextPane* Search::pane(int area) const {
 
 void Search::textSearch() {
     FindControls& f = m_parts.find.controls();
-    const std::string needle = platform::toCp1252(f.Text1->text());
+    // A line break pasted into the string (the lyrics box breaks lines with LF) stands for
+    // the records' CR LF.
+    const std::string needle = platform::boxBytes(f.Text1->text());
     // "Find Next" after a cancelled Find may come with nothing typed: an empty needle would
     // "match" everywhere and walk the caret on one character a press.
     if (needle.empty()) {

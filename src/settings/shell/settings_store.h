@@ -1,17 +1,26 @@
 #pragma once
-// The settings file on disk. Reading never fails: whatever cannot be read keeps the state
-// of a first run. Writing is all or nothing (QSaveFile): a failure, or the program killed
-// while writing, leaves the previous file whole.
+// The settings file on disk. A file that is there but cannot be read whole (no permission,
+// an I/O error, a pipe or device in its place, far too big) is never written over: it may
+// hold folders this run knows nothing of. Writing is all or nothing (QSaveFile): a failure,
+// or the program killed while writing, leaves the previous file whole. Only when the folder
+// refuses the temporary file beside it is the file rewritten in place.
 
 #include <QString>
+#include <cstddef>
 
 #include "settings/settings_file.h"
 
 namespace settings {
 
-// The settings the file at path holds; a missing or unreadable file gives a first run's.
-Settings readSettingsFile(const QString& path);
+// Far beyond any folder store a user can build.
+inline constexpr std::size_t kMaxSettingsBytes = std::size_t{16} << 20;
+
+SettingsRead readSettingsFile(const QString& path,
+                              const platform::FileReader& read = platform::FileReader());
 // Empty when the file was written; otherwise the platform's reason why not.
 QString writeSettingsFile(const QString& path, const Settings& settings);
+// Removes the temporary files a write killed at its last step left beside path (QSaveFile
+// names them path + "." + six letters), and nothing else.
+void removeLeftovers(const QString& path);
 
 }  // namespace settings

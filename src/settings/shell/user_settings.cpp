@@ -32,8 +32,9 @@ void UserSettings::setTextSize(int position) {
 }
 
 void UserSettings::restore() {
-    const Settings saved = readSettingsFile(m_parts.file);
+    const auto [saved, unreadable] = readSettingsFile(m_parts.file, m_parts.readFile);
     m_restored = true;
+    m_unreadable = QString::fromStdString(unreadable);
     m_parts.showGraphics.setChecked(saved.showGraphics);
     m_parts.folderLines.insert(m_parts.folderLines.end(), saved.folderLines.begin(),
                                saved.folderLines.end());
@@ -55,6 +56,11 @@ Settings UserSettings::current() const {
 
 QString UserSettings::save() const {
     if (!m_restored) return {};
+    if (!m_unreadable.isEmpty())
+        return "Tavro could not read its settings file when it started (" + m_unreadable +
+               "):\r\n\r\n" + m_parts.file +
+               "\r\n\r\nThe file has been left as it was, so the folders and settings of this "
+               "session have not been saved.";
     return writeSettingsFile(m_parts.file, current());
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/regular_file.h"
 #include "settings/settings_file.h"
 
 class QAction;
@@ -25,6 +26,7 @@ namespace settings {
 
 struct UserSettingsParts {
     QString file;  // the settings file
+    platform::FileReader readFile;  // how it is read; empty: from the disk
     QAction& showGraphics;
     std::array<QAction*, 3> textSize;
     std::array<ui::TextPane*, 4> panes;  // InfoText, AlbumText, Comments, SongText
@@ -47,8 +49,9 @@ class UserSettings : public QObject {
     // text size and the entry to reopen, in that order. Nothing in the file can stop it.
     void restore();
     // The end: writes the file whole, or leaves the one there. Empty when written, else
-    // the platform's reason. Before restore() nothing is written: the file still holds
-    // folders that this run never read.
+    // what to tell the user: the platform's reason, or that a file which could not be read
+    // at the start was left as it was. Before restore() nothing is written: the file still
+    // holds folders that this run never read.
     QString save() const;
 
     // A Text Size item, 0 to 2: Arial at 7, 8.25 or 9.75 points on the four panes, that
@@ -60,6 +63,7 @@ class UserSettings : public QObject {
 
     UserSettingsParts m_parts;
     bool m_restored = false;
+    QString m_unreadable;  // why the file there could not be read, if it could not
 };
 
 }  // namespace settings

@@ -1,9 +1,10 @@
 #include "ui/shell/splash.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
-#include <QDate>
+#include <QDateTime>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
 #include <QWindow>
@@ -60,12 +61,12 @@ const ControlRow<S> kRows[] = {
 
 // The long date of the program file: "Tavro.Exe" in the program folder in any case,
 // or, when the program carries another name, the running executable itself.
-QString releaseDate(const QString& programFolder) {
-    const std::filesystem::path found =
-        platform::findNoCase(programFolder.toStdString(), "Tavro.Exe");
-    QFileInfo file(QString::fromStdString(found.string()));
-    if (!file.exists()) file = QFileInfo(QCoreApplication::applicationFilePath());
-    return QLocale::system().toString(file.lastModified().date(), QLocale::LongFormat);
+QString releaseDate(const std::string& programFolder) {
+    const std::filesystem::path found = platform::findNoCase(programFolder, "Tavro.Exe");
+    struct stat st {};
+    if (::stat(found.c_str(), &st) != 0 && ::stat("/proc/self/exe", &st) != 0) return {};
+    return QLocale::system().toString(QDateTime::fromSecsSinceEpoch(st.st_mtime).date(),
+                                      QLocale::LongFormat);
 }
 
 }  // namespace
@@ -90,7 +91,7 @@ Splash::Splash(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     connect(m_controls.ClickMe, &Label::Click, this, &QDialog::close);
 }
 
-bool Splash::load(const QStringList& arguments, const QString& programFolder) {
+bool Splash::load(const QStringList& arguments, const std::string& programFolder) {
     const platform::TwipsRect image = platform::twipsGeometry(*m_controls.Image1);
     const QString commandLine = arguments.mid(1).join(' ');
     if (!skipsDisplayCheck(platform::toCp1252(commandLine))) {

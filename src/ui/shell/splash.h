@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <string>
 
 namespace ui {
 
@@ -35,8 +36,8 @@ class Splash : public QDialog {
 
     // The load handling: the display-mode check (false when the user chose to stop),
     // the version and release-date captions, then fitted to the picture and centred.
-    // arguments: the command line, program name first.
-    bool load(const QStringList& arguments, const QString& programFolder);
+    // arguments: the command line, program name first; programFolder as the system names it.
+    bool load(const QStringList& arguments, const std::string& programFolder);
     // Shows the window and waits (briefly) until the window system has put it on screen,
     // so that the captions painted during the start-up's busy steps are seen.
     void showWhileLoading();

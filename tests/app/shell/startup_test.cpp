@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <cstring>
 
+#include "app/shell/session_end.h"
 #include "database/band.h"
 #include "support/shell/program_fixture.h"
+#include "support/shell/real_program.h"
 #include "ui/shell/controls.h"
 
 using testing_support::ProgramFixture;
@@ -55,15 +61,65 @@ TEST_F(StartUp, ADamagedDataTextNamesTheLineAndRemovesTheTemporaryFile) {
     EXPECT_FALSE(anyTemporaryFile(programFolder));
 }
 
-TEST_F(StartUp, ASecondInstanceEndsSilently) {
+// What a copy that crashed or was killed leaves in the lock file never stops a start.
+TEST_F(StartUp, OnlyALiveCopyHoldingTheLockStopsTheStart) {
     shipFiles();
+    const std::pair<const char*, QByteArray> leftovers[] = {
+        {"empty", ""},
+        {"junk", QByteArray("\xff\x00\x7fnot a lock\r\n", 15)},
+        {"another machine's", "4242\ntavro\nfaraway-host\n"},
+    };
+    for (const auto& [what, bytes] : leftovers) {
+        QFile lock(settingsFolder + "tavro.lock");
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(bytes);
+        lock.close();
+        EXPECT_TRUE(start()) << what;
+        EXPECT_TRUE(window().isVisible()) << what;
+        EXPECT_TRUE(prompts.shown.empty()) << what;
+        program.reset();
+    }
+
     ASSERT_TRUE(start());
-    app::Program second(
-        {programFolder, settingsFolder, cacheFolder, {"tavro", "/F"}, &clock, [](int) {}});
+    app::Program second({programFolder.toStdString(),
+                         settingsFolder,
+                         cacheFolder,
+                         {"tavro", "/F"},
+                         &clock,
+                         [](int) {}});
     EXPECT_FALSE(second.startUp());
     EXPECT_TRUE(second.hasEnded());
     EXPECT_EQ(second.mainWindow(), nullptr);
     EXPECT_TRUE(prompts.shown.empty());
+}
+
+// The real program in a process of its own: while it runs no other copy starts; killed
+// with no chance to tidy up, it stops nobody.
+TEST_F(StartUp, AKilledCopyLeavesNothingThatStopsTheNextStart) {
+    shipFiles();
+    const QString config = root.path() + "/config";
+    settingsFolder = config + "/tavro/";
+    ASSERT_TRUE(QDir().mkpath(settingsFolder));
+    QProcess tavro;
+    testing_support::startRealProgram(tavro, QStringLiteral(TAVRO_BUILD_DIR "/tavro"), config,
+                                      root.path() + "/cache");
+    ASSERT_TRUE(tavro.waitForStarted());
+    const QString lock = settingsFolder + "tavro.lock";
+    for (int waited = 0; !testing_support::holdsLock(tavro.processId(), lock) && waited < 400;
+         ++waited)
+        QThread::msleep(25);
+    ASSERT_TRUE(testing_support::holdsLock(tavro.processId(), lock))
+        << "the program never took the lock";
+
+    EXPECT_FALSE(start());
+    EXPECT_EQ(program->mainWindow(), nullptr);
+    program.reset();
+
+    tavro.kill();
+    ASSERT_TRUE(tavro.waitForFinished(10000));
+    ASSERT_TRUE(QFile::exists(settingsFolder + "tavro.lock"));
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(window().isVisible());
 }
 
 // Only a live copy holding the lock ends a start: a settings folder that cannot hold the
@@ -86,8 +142,8 @@ TEST_F(StartUp, TheHelpFileAndTheJingleAreFoundWhateverTheCaseOfTheirNames) {
     ASSERT_TRUE(QFile::rename(programFolder + "TAVRO.HLP", programFolder + "tavro.hlp"));
     ASSERT_TRUE(QFile::rename(programFolder + "tavro.wav", programFolder + "TAVRO.WAV"));
     ASSERT_TRUE(start());
-    EXPECT_EQ(program->helpFile(), programFolder + "tavro.hlp");
-    EXPECT_EQ(program->soundFile(), programFolder + "TAVRO.WAV");
+    EXPECT_EQ(program->helpFile(), programFolder.toStdString() + "tavro.hlp");
+    EXPECT_EQ(program->soundFile(), programFolder.toStdString() + "TAVRO.WAV");
 }
 
 TEST_F(StartUp, BirthdayGreetingsComeFirstWithTheInformationIcon) {
@@ -101,6 +157,45 @@ TEST_F(StartUp, BirthdayGreetingsComeFirstWithTheInformationIcon) {
               "Happy Birthday, PELL DANVOY! " + QString::number(2000 - pell.birthYear) + " today!");
     EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Information);
     EXPECT_EQ(prompts.shown[0].title, "Tavro");
+}
+
+// A stop signal while a greeting waits for its click: the box's own event loop takes the
+// request, and the start ends there, before the settings are read, so they are not written.
+TEST_F(StartUp, AStopSignalWhileAStartUpBoxWaitsEndsTheStartAndWritesNothing) {
+    shipFiles();
+    const auto& pell = band::members[3];
+    clock.date = {2000, std::stoi(std::string(pell.birthday.substr(3, 2))),
+                  std::stoi(std::string(pell.birthday.substr(0, 2)))};
+    const QByteArray saved = "whatever the user had\r\n";
+    QFile settings(settingsFolder + "TAVRO.INI");
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(saved);
+    settings.close();
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(::strsignal(signal));
+        prompts.shown.clear();
+        prompts.onMessage = [signal] {
+            ::raise(signal);
+            QCoreApplication::processEvents();
+        };
+        int ended = -1;
+        app::Program stopped({programFolder.toStdString(),
+                              settingsFolder,
+                              cacheFolder,
+                              {"tavro", "/F"},
+                              &clock,
+                              [&](int code) { ended = code; }});
+        app::SessionEnd sessionEnd;
+        QObject::connect(&sessionEnd, &app::SessionEnd::endRequested, &stopped,
+                         &app::Program::saveSettingsAndEnd);
+        EXPECT_FALSE(stopped.startUp());
+        EXPECT_EQ(ended, 0);
+        EXPECT_EQ(stopped.mainWindow(), nullptr);
+        EXPECT_EQ(prompts.shown.size(), 1u);
+        ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+        EXPECT_EQ(settings.readAll(), saved);
+        settings.close();
+    }
 }
 
 // Records what the splash's progress line shows each time it is painted.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QDir>
@@ -100,14 +101,19 @@ TEST_F(ExportArticle, NotWhileTheQuizPageIsUp) {
 
 TEST_F(ExportArticle, AFileThatCannotBeWrittenIsReportedAndNothingElseChanges) {
     // Permissions do not stop root, so the failures are ones no user can bypass: a folder
-    // given as the file, and a file inside something that is a plain file, not a folder.
+    // given as the file, a file inside something that is a plain file, not a folder, and
+    // a pipe or a device put in the file's place after the dialog took the name (a pipe
+    // nobody reads would otherwise hold the whole program up).
     QFile plain(folder + "plain");
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "pipe.txt").constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link("/dev/null", folder + "null.txt"));
     showEntry(1, 1);
     const QString title = c().title.Title->text(), lyrics = c().song.SongText->toPlainText();
     const int current = model(1).current();
-    for (const QString& bad : {folder.chopped(1), folder + "plain/article.txt"}) {
+    for (const QString& bad : {folder.chopped(1), folder + "plain/article.txt", folder + "pipe.txt",
+                               folder + "null.txt"}) {
         prompts.shown.clear();
         save(bad);
         ASSERT_EQ(prompts.shown.size(), 1u) << bad.toStdString();

@@ -2,9 +2,12 @@
 // it open with the reason, a good one comes back to the caller.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -33,24 +36,44 @@ class FileDialog : public ::testing::Test {
         "Save/Append As...", "Text Files (*.txt)|*.txt", "", root.path(), true, true};
 };
 
-TEST_F(FileDialog, ANameInAMissingFolderIsRefusedAndTheDialogAsksAgain) {
-    QString refusal;
-    bool openAfterwards = false;
-    whenUp<QFileDialog>([&](QFileDialog& dialog) {
-        whenUp<QMessageBox>([&](QMessageBox& box) {
-            refusal = box.text();
-            box.accept();
-            QTimer::singleShot(0, [&] {
-                openAfterwards = dialog.isVisible();
-                dialog.reject();
+// Each is refused with its reason, and the dialog stays up to ask again.
+TEST_F(FileDialog, ANameInAMissingFolderOrAPipeIsRefusedAndTheDialogAsksAgain) {
+    const QString pipe = root.path() + "/pipe.txt";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    const std::pair<QString, QString> refused[] = {
+        {root.path() + "/missing/article.txt", "This folder does not exist."},
+        {pipe, "pipe.txt\nThis is not an ordinary file, so nothing can be added to it."},
+    };
+    for (const auto& [file, reason] : refused) {
+        QString refusal;
+        bool openAfterwards = false;
+        whenUp<QFileDialog>([&, file = file](QFileDialog& dialog) {
+            whenUp<QMessageBox>([&](QMessageBox& box) {
+                refusal = box.text();
+                box.accept();
+                QTimer::singleShot(0, [&] {
+                    openAfterwards = dialog.isVisible();
+                    dialog.reject();
+                });
             });
+            dialog.selectFile(file);
+            QMetaObject::invokeMethod(&dialog, "accept");  // as its Save button does
         });
-        dialog.selectFile(root.path() + "/missing/article.txt");
-        QMetaObject::invokeMethod(&dialog, "accept");  // as its Save button does
+        EXPECT_EQ(prompts.chooseFile(nullptr, request), std::nullopt) << file.toStdString();
+        EXPECT_TRUE(refusal.contains(reason)) << refusal.toStdString();
+        EXPECT_TRUE(openAfterwards) << file.toStdString();
+    }
+}
+
+// Qt's own dialog reads the quotes as a list of names and gives back "best".
+TEST_F(FileDialog, ANameTypedWithDoubleQuotesIsTakenAsTyped) {
+    whenUp<QFileDialog>([&](QFileDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText("my \"best\" song.txt");
+        QMetaObject::invokeMethod(&dialog, "accept");
     });
-    EXPECT_EQ(prompts.chooseFile(nullptr, request), std::nullopt);
-    EXPECT_TRUE(refusal.contains("This folder does not exist.")) << refusal.toStdString();
-    EXPECT_TRUE(openAfterwards);
+    EXPECT_EQ(prompts.chooseFile(nullptr, request), root.path() + "/my \"best\" song.txt");
 }
 
 TEST_F(FileDialog, ANewNameInAnExistingFolderComesBack) {

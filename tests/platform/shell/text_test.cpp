@@ -24,6 +24,16 @@ TEST(Cp1252Text, CharactersOutsideTheSetBecomeAQuestionMark) {
     EXPECT_EQ(toCp1252(QString::fromUtf8("a\u0100b\u4e2d\u20ac")), "a?b?\x80");
 }
 
+TEST(Cp1252Text, FitsTellsWhetherNothingWouldBecomeAQuestionMark) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+    EXPECT_TRUE(fitsCp1252(fromCp1252(all)));
+    EXPECT_TRUE(fitsCp1252(u"?"));
+    for (const char16_t* outside : {u"\u0100", u"\u0080", u"\u4e2d", u"\xd83c"})
+        EXPECT_FALSE(fitsCp1252(QString(reinterpret_cast<const QChar*>(outside), 1)))
+            << int(outside[0]);
+}
+
 TEST(BoxText, RecordLineBreaksAreOneBreakInABoxAndBack) {
     struct Case {
         std::string bytes;
@@ -37,6 +47,8 @@ TEST(BoxText, RecordLineBreaksAreOneBreakInABoxAndBack) {
         EXPECT_EQ(boxBytes(c.box), c.bytes) << c.bytes;
     }
     EXPECT_EQ(boxBytes(QString("a") + QChar::ParagraphSeparator + "b"), "a\r\nb");
+    // Text pasted from elsewhere may break its lines otherwise.
+    EXPECT_EQ(boxBytes("a\r\nb\rc"), "a\r\nb\r\nc");
 }
 
 TEST(BoxText, PositionsInTheBoxAndOffsetsInTheBytes) {

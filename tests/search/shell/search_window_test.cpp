@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -167,6 +168,18 @@ TEST_F(SearchWindows, CtrlFTypeEnterThenF3MatchByMatchUntilTheEnd) {
     EXPECT_EQ(prompts.texts().size(), 2);
     EXPECT_EQ((spot()), (Spot{2, 1, 3, "tide"}));
     EXPECT_TRUE(f().Check1->isChecked());
+}
+
+// Two lines copied from the lyrics box come with a bare LF; they find the record's CR LF.
+TEST_F(SearchWindows, APastedLineBreakFindsTheLineBreakOfTheRecord) {
+    QGuiApplication::clipboard()->setText("Words\nwithout");
+    prompts.onModal = [&](QDialog&) {
+        f().Text1->paste();
+        QTest::keyClick(f().Text1, Qt::Key_Return);
+    };
+    pressCtrlF();
+    EXPECT_EQ(spot(), (Spot{1, 1, 3, QString("Words") + QChar::ParagraphSeparator + "without"}));
+    EXPECT_TRUE(prompts.shown.empty());
 }
 
 TEST_F(SearchWindows, TheCommentsViewComesUpForAMatchInTheComments) {

@@ -1,5 +1,5 @@
 // The real program, in a process of its own, asked to stop by the system: it ends as
-// "E&xit" does and writes the folders.
+// "E&xit" does and writes the folders, and a stop during start-up ends it in order too.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -9,65 +9,98 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <cstring>
 
 #include "database/band.h"
 #include "settings/written_head.h"
+#include "support/shell/real_program.h"
 
 namespace {
 
 const QByteArray kHead = testing_support::kWrittenHead;
+// "2" without blanks comes back as the program writes it, " 2 ": the file was rewritten.
+const QByteArray kSaved = kHead + "1\r\n123\r\n2\r\n-----\r\nLive\r\n 40 Quay\r\n";
 
-// Whether the process has its handler for signal number in place (/proc's SigCgt mask).
-bool catches(qint64 pid, int number) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) return false;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (number - 1)) & 1;
+bool birthdayToday() {
+    const QString today = QDate::currentDate().toString("dd/MM");
+    for (const band::Member& member : band::members)
+        if (today == QString::fromLatin1(member.birthday.data(), member.birthday.size()))
+            return true;
     return false;
 }
+
+class SessionEnd : public testing::Test {
+  protected:
+    QTemporaryDir root;
+    QString folder = root.path() + "/config/tavro/";
+    QFile settings{folder + "TAVRO.INI"};
+    QProcess tavro;
+
+    void SetUp() override {
+        if (birthdayToday())
+            GTEST_SKIP() << "a birthday greeting would wait for a click before the start";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write(kSaved);
+        settings.close();
+    }
+
+    void start() {
+        testing_support::startRealProgram(tavro, QStringLiteral(TAVRO_BUILD_DIR "/tavro"),
+                                          root.path() + "/config", root.path() + "/cache");
+        ASSERT_TRUE(tavro.waitForStarted());
+    }
+    void stopWith(int signal) {
+        ASSERT_EQ(::kill(static_cast<pid_t>(tavro.processId()), signal), 0);
+        ASSERT_TRUE(tavro.waitForFinished(20000));
+        EXPECT_EQ(tavro.exitStatus(), QProcess::NormalExit) << "killed by the signal";
+        EXPECT_EQ(tavro.exitCode(), 0);
+    }
+    QByteArray written() {
+        if (!settings.open(QIODevice::ReadOnly)) return {};
+        const QByteArray bytes = settings.readAll();
+        settings.close();
+        return bytes;
+    }
+};
 
 }  // namespace
 
 // SIGTERM is what a system shutdown sends, SIGHUP a closed terminal, SIGINT Ctrl+C.
-TEST(SessionEnd, TheSystemsStopSignalsEndTheRealProgramInOrderAndTheFoldersAreWritten) {
-    const QString today = QDate::currentDate().toString("dd/MM");
-    for (const band::Member& member : band::members)
-        if (today == QString::fromLatin1(member.birthday.data(), member.birthday.size()))
-            GTEST_SKIP() << "a birthday greeting would wait for a click before the start";
-
+TEST_F(SessionEnd, TheSystemsStopSignalsEndTheRealProgramInOrderAndTheFoldersAreWritten) {
     for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(::strsignal(signal));
-        QTemporaryDir root;
-        const QString folder = root.path() + "/config/tavro/";
-        ASSERT_TRUE(QDir().mkpath(folder));
-        QFile settings(folder + "TAVRO.INI");
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        // "2" without blanks comes back as the program writes it, " 2 ": the file was
-        // rewritten.
-        settings.write(kHead + "1\r\n123\r\n2\r\n-----\r\nLive\r\n 40 Quay\r\n");
+        testing_support::ReadWatch reads(folder);
+        ASSERT_NO_FATAL_FAILURE(start());
+        ASSERT_TRUE(reads.waitFor("TAVRO.INI")) << "the program never got going";
+        ASSERT_NO_FATAL_FAILURE(stopWith(signal));
+        EXPECT_EQ(written(), kHead + "1\r\n014\r\n 2 \r\n-----\r\nLive\r\n 40 Quay\r\n");
+        settings.open(QIODevice::WriteOnly);
+        settings.write(kSaved);
         settings.close();
+    }
+}
 
-        QProcess tavro;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("XDG_CONFIG_HOME", root.path() + "/config");
-        environment.insert("XDG_CACHE_HOME", root.path() + "/cache");
-        tavro.setProcessEnvironment(environment);
-        tavro.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        tavro.start(QStringLiteral(TAVRO_BUILD_DIR "/tavro"), {"/F"});
+// The signal comes while start-up waits at its display-mode warning (a screen of 120 DPI,
+// no "/F"), before the window and before the settings are read: the box's own event loop
+// takes it, the program ends by itself, and the file is not touched.
+TEST_F(SessionEnd, AStopSignalDuringStartUpEndsInOrderAndTouchesNothing) {
+    QFile screens(root.path() + "/screens.json");
+    ASSERT_TRUE(screens.open(QIODevice::WriteOnly));
+    screens.write(R"({"screens": [{"name": "large fonts", "x": 0, "y": 0, "width": 1024,
+                     "height": 768, "logicalDpi": 120}]})");
+    screens.close();
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(::strsignal(signal));
+        testing_support::ReadWatch reads(folder);
+        testing_support::startRealProgram(tavro, QStringLiteral(TAVRO_BUILD_DIR "/tavro"),
+                                          root.path() + "/config", root.path() + "/cache",
+                                          {.arguments = {}, .screens = screens.fileName()});
         ASSERT_TRUE(tavro.waitForStarted());
-        for (int waited = 0; !catches(tavro.processId(), signal) && waited < 400; ++waited)
-            QThread::msleep(50);
-        ASSERT_TRUE(catches(tavro.processId(), signal)) << "the program never got going";
-
-        ASSERT_EQ(::kill(static_cast<pid_t>(tavro.processId()), signal), 0);
-        ASSERT_TRUE(tavro.waitForFinished(20000));
-        EXPECT_EQ(tavro.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(tavro.exitCode(), 0);
-        ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
-        EXPECT_EQ(settings.readAll(), kHead + "1\r\n014\r\n 2 \r\n-----\r\nLive\r\n 40 Quay\r\n");
+        ASSERT_TRUE(testing_support::waitUntilCatching(tavro, signal));
+        ASSERT_NO_FATAL_FAILURE(stopWith(signal));
+        EXPECT_FALSE(reads.waitFor("TAVRO.INI", 0)) << "start-up went past the warning";
+        EXPECT_EQ(written(), kSaved);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"TAVRO.INI", "tavro.lock"}));
     }
 }

@@ -4,13 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QDir>
 #include <QFile>
 
 #include "browse/shell/browse_fixture.h"
-#include "database/in_child.h"
 #include "platform/shell/fonts.h"
-#include "settings/shell/settings_store.h"
 #include "settings/written_head.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_menus.h"
@@ -135,33 +132,6 @@ TEST_F(SettingsFileTest, AShortDamagedOrBinaryFileStartsNormally) {
         EXPECT_EQ(sizesTicked(), std::vector<bool>(3, false)) << what;
         program.reset();
     }
-}
-
-TEST_F(SettingsFileTest, AFailingWriteLeavesTheOldFileWholeAndGivesThePlatformsReason) {
-    const QByteArray old = kHead + "1\r\n014\r\n\r\n-----\r\nLive\r\n 12 Harbour (live)\r\n";
-    writeSettings(old);
-    // An ordinary user may write the file but not the folder it is in, so it cannot be
-    // replaced whole.
-    ASSERT_TRUE(QFile::setPermissions(
-        file(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
-    ASSERT_TRUE(QFile::setPermissions(settingsFolder, QFile::ReadOwner | QFile::WriteOwner |
-                                                          QFile::ExeOwner | QFile::ReadOther |
-                                                          QFile::ExeOther));
-    ASSERT_TRUE(QFile::setPermissions(root.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                       QFile::ExeOwner | QFile::ReadOther |
-                                                       QFile::ExeOther));
-    const QString path = file();
-    const testing_support::ChildReport report = testing_support::inChild(
-        [path] {
-            settings::Settings lost;
-            lost.folderLines = {"Gone"};
-            return settings::writeSettingsFile(path, lost).toStdString();
-        },
-        true);
-    ASSERT_EQ(report.ending, testing_support::ChildReport::Reported);
-    EXPECT_EQ(report.text, "Permission denied");
-    EXPECT_EQ(written(), old);
-    EXPECT_EQ(QDir(settingsFolder).entryList(QDir::Files), QStringList{"TAVRO.INI"});
 }
 
 TEST_F(SettingsFileTest, AFileThatCannotBeWrittenIsReportedAndTheProgramStillEnds) {

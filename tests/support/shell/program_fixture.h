@@ -30,6 +30,7 @@ class ProgramFixture : public ::testing::Test {
     FixedClock clock;
     std::unique_ptr<app::Program> program;
     int endedWith = -1;
+    platform::FileReader readSettings;  // empty: the settings file is read from the disk
 
     ProgramFixture() {
         QDir().mkpath(programFolder);
@@ -52,8 +53,8 @@ class ProgramFixture : public ::testing::Test {
 
     bool start(QStringList arguments = {"tavro", "/F"}) {
         program = std::make_unique<app::Program>(
-            app::Environment{programFolder, settingsFolder, cacheFolder, arguments, &clock,
-                             [this](int code) { endedWith = code; }});
+            app::Environment{programFolder.toStdString(), settingsFolder, cacheFolder, arguments,
+                             &clock, [this](int code) { endedWith = code; }, readSettings});
         return program->startUp();
     }
 

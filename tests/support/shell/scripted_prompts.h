@@ -29,11 +29,13 @@ class ScriptedPrompts : public platform::Prompts {
     std::vector<platform::FileRequest> fileRequests;
     std::deque<std::optional<QString>> files;  // next file dialog results (default cancel)
     std::function<void(QDialog&)> onModal;     // plays the user inside a modal dialog
+    std::function<void()> onMessage;           // runs while a message box is up
     int beeps = 0;
 
     platform::Answer message(QWidget*, const QString& text, platform::Icon icon,
                              platform::Buttons buttons, const QString& title) override {
         shown.push_back({text, icon, buttons, title.isEmpty() ? QStringLiteral("Tavro") : title});
+        if (onMessage) onMessage();
         if (buttons == platform::Buttons::Ok) return platform::Answer::Ok;
         if (answers.empty()) return platform::Answer::Yes;
         auto a = answers.front();

@@ -34,7 +34,7 @@ class SplashTest : public ProgramFixture {
 TEST_F(SplashTest, FitsItsPictureWithAOnePixelBorderAndIsCentred) {
     platform::overrideTwipsPerPixel(15);
     ui::Splash splash;
-    ASSERT_TRUE(splash.load({"tavro"}, programFolder));
+    ASSERT_TRUE(splash.load({"tavro"}, programFolder.toStdString()));
     const platform::TwipsRect outer = platform::windowTwipsGeometry(splash);
     EXPECT_EQ(outer.width, 6030);
     EXPECT_EQ(outer.height, 3780);
@@ -53,7 +53,7 @@ TEST_F(SplashTest, TheReleaseDateIsTheProgramFilesDateFoundInAnyCase) {
     ASSERT_TRUE(exe.setFileTime(made, QFileDevice::FileModificationTime));
     exe.close();
     ui::Splash splash;
-    ASSERT_TRUE(splash.load({"tavro", "/F"}, programFolder));
+    ASSERT_TRUE(splash.load({"tavro", "/F"}, programFolder.toStdString()));
     EXPECT_EQ(
         splash.controls().Label8->text(),
         "Release Date: " + QLocale::system().toString(QDate(1996, 9, 21), QLocale::LongFormat));
@@ -73,7 +73,8 @@ class DisplayMode : public SplashTest, public ::testing::WithParamInterface<Mode
 TEST_P(DisplayMode, WarnsOutsideSmallFontsUnlessTheCommandLineHoldsSlashF) {
     platform::overrideTwipsPerPixel(GetParam().twipsPerPixel);
     ui::Splash splash;
-    EXPECT_TRUE(splash.load(GetParam().arguments, programFolder));  // the script answers Yes
+    EXPECT_TRUE(
+        splash.load(GetParam().arguments, programFolder.toStdString()));  // the script answers Yes
     EXPECT_EQ(warned(), GetParam().warns);
     if (GetParam().warns) {
         EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Question);
