@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -114,6 +115,52 @@ int writeAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return 0;
+}
+
+namespace {
+
+std::string resolvedLink(const std::string& path) {
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real) return path;
+    std::string resolved(real);
+    std::free(real);
+    return resolved;
+}
+
+int writeAndSync(int fd, std::string_view bytes) {
+    if (const int error = writeAll(fd, bytes); error != 0) return error;
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+int rewriteInPlace(const std::string& path, std::string_view bytes) {
+    Descriptor fd(::open(path.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) return errno;
+    if (const int error = writeAndSync(fd.get(), bytes); error != 0) return error;
+    return fd.close();
+}
+
+}  // namespace
+
+int replaceRegularFile(const std::string& path, std::string_view bytes) {
+    const std::string target = resolvedLink(path);
+    struct stat st {};
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) return EINVAL;
+    const std::string temporary = target + std::string(kReplacementSuffix);
+    ::unlink(temporary.c_str());
+    Descriptor fd(::open(temporary.c_str(),
+                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
+    if (fd.get() < 0) {
+        const int error = errno;
+        if (exists && (error == EACCES || error == EPERM)) return rewriteInPlace(target, bytes);
+        return error;
+    }
+    if (exists) ::fchmod(fd.get(), st.st_mode & 07777);
+    int error = writeAndSync(fd.get(), bytes);
+    if (error == 0) error = fd.close();
+    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+    if (error != 0) ::unlink(temporary.c_str());
+    return error;
 }
 
 int appendToRegularFile(const std::string& path, std::string_view bytes) {

@@ -42,6 +42,16 @@ using FileReader = std::function<FileRead(const std::string& path, std::size_t m
 // that failed (a disk that takes nothing more gives ENOSPC).
 int writeAll(int fd, std::string_view bytes);
 
+// Beside a file while replaceRegularFile writes it; no other program names a file so.
+inline constexpr std::string_view kReplacementSuffix = ".tavro-new";
+
+// Replaces the regular file at path (made when missing) with bytes, all or nothing: they go
+// to path + kReplacementSuffix, reach the disk, and take the file's place in one rename,
+// keeping its permissions. A link is followed, so the file it names is replaced. Where the
+// folder refuses the new file but the file itself may be written, it is rewritten in place.
+// 0, or the errno of what failed; a pipe or device in its place gives EINVAL.
+int replaceRegularFile(const std::string& path, std::string_view bytes);
+
 // Appends bytes to the regular file at path, made when missing. 0, or the errno of what
 // failed; a pipe or device in its place gives EINVAL before anything is written.
 int appendToRegularFile(const std::string& path, std::string_view bytes);

@@ -1,6 +1,6 @@
 // Files that must be ordinary ones: read whole or refused with the reason, through the
-// system's read() or one that fails the way a disk can, and appended to only when they
-// are files.
+// system's read() or one that fails the way a disk can, replaced all or nothing, and
+// appended to only when they are files.
 
 #include "platform/regular_file.h"
 
@@ -135,3 +135,28 @@ TEST_F(RegularFile, AppendsToAFileOrANewNameOnly) {
 }
 
 }  // namespace
+
+TEST_F(RegularFile, ReplacesAFileWholeThroughItsLinkAndKeepsItsModes) {
+    const std::string file = write("TAVRO.INI", "old\r\n");
+    ASSERT_EQ(::chmod(file.c_str(), 0604), 0);
+    fs::create_symlink(file, folder / "link");
+    // A new file left by a write killed before its rename is written over, not followed.
+    fs::create_symlink("/dev/null", file + std::string(platform::kReplacementSuffix));
+
+    EXPECT_EQ(platform::replaceRegularFile((folder / "link").string(), "new\r\n"), 0);
+    EXPECT_EQ(contents(file), "new\r\n");
+    EXPECT_TRUE(fs::is_symlink(folder / "link"));
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0604u);
+    EXPECT_EQ(platform::replaceRegularFile((folder / "made").string(), "first"), 0);
+    EXPECT_EQ(contents((folder / "made").string()), "first");
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().string().find(platform::kReplacementSuffix), std::string::npos)
+            << entry.path();
+
+    const fs::path fifo = folder / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_EQ(platform::replaceRegularFile(fifo.string(), "x"), EINVAL);
+    EXPECT_EQ(platform::replaceRegularFile((folder / "no" / "folder").string(), "x"), ENOENT);
+}

@@ -1,9 +1,9 @@
 #pragma once
 // The settings file on disk. A file that is there but cannot be read whole (no permission,
 // an I/O error, a pipe or device in its place, far too big) is never written over: it may
-// hold folders this run knows nothing of. Writing is all or nothing (QSaveFile): a failure,
-// or the program killed while writing, leaves the previous file whole. Only when the folder
-// refuses the temporary file beside it is the file rewritten in place.
+// hold folders this run knows nothing of. Writing is all or nothing: a failure, or the
+// program killed while writing, leaves the previous file whole. Only when the folder
+// refuses the new file beside it is the file rewritten in place.
 
 #include <QString>
 #include <cstddef>
@@ -19,8 +19,8 @@ SettingsRead readSettingsFile(const QString& path,
                               const platform::FileReader& read = platform::FileReader());
 // Empty when the file was written; otherwise the platform's reason why not.
 QString writeSettingsFile(const QString& path, const Settings& settings);
-// Removes the temporary files a write killed at its last step left beside path (QSaveFile
-// names them path + "." + six letters), and nothing else.
+// Removes what a write killed before its rename left beside path, and nothing else: a name
+// of the user's own, a copy renamed as the file's first lines advise, say, stays.
 void removeLeftovers(const QString& path);
 
 }  // namespace settings

@@ -113,8 +113,8 @@ void device(SettingsOnDisk& t) { ASSERT_TRUE(QFile::link("/dev/zero", t.file()))
 // What a kill between the write and the rename leaves, beside files of the user's own.
 void leftover(SettingsOnDisk& t) {
     t.writeSettings(kSaved);
-    t.usersOwn = QStringList{"TAVRO.INI.AbCdEf1", "TAVRO.INI.bak"};
-    for (const QString& name : t.usersOwn + QStringList{"TAVRO.INI.aBcDeF"}) {
+    t.usersOwn = QStringList{"TAVRO.INI.AbCdEf", "TAVRO.INI.backup", "TAVRO.INI.bak"};
+    for (const QString& name : t.usersOwn + QStringList{"TAVRO.INI.tavro-new"}) {
         QFile other(t.folder() + name);
         ASSERT_TRUE(other.open(QIODevice::WriteOnly));
         other.write(kSaved);
