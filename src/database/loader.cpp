@@ -3,6 +3,9 @@
 #include <charconv>
 #include <optional>
 
+#include "platform/digits.h"
+#include "platform/lines.h"
+
 namespace database {
 
 namespace {
@@ -10,38 +13,6 @@ namespace {
 using Entry = platform::OutlineEntry;
 using platform::Closed;
 using platform::Leaf;
-
-// Hands out the text's lines without their CR LF; a final line break starts no line.
-class LineReader {
-  public:
-    explicit LineReader(std::string_view text) : m_text(text) {}
-
-    std::optional<std::string_view> next() {
-        if (m_pos >= m_text.size()) return std::nullopt;
-        std::size_t end = m_text.find('\n', m_pos);
-        if (end == std::string_view::npos) end = m_text.size();
-        std::string_view line = m_text.substr(m_pos, end - m_pos);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        m_pos = end + 1;
-        ++m_lineNumber;
-        return line;
-    }
-
-    int lineNumber() const { return m_lineNumber; }
-
-    // True when nothing but empty lines is left, as an editor may leave at the end.
-    bool onlyEmptyLinesLeft() const {
-        LineReader rest = *this;
-        while (auto line = rest.next())
-            if (!line->empty()) return false;
-        return true;
-    }
-
-  private:
-    std::string_view m_text;
-    std::size_t m_pos = 0;
-    int m_lineNumber = 0;
-};
 
 struct Failure {
     std::string message;
@@ -54,11 +25,6 @@ std::optional<int> recordNumber(std::string_view line) {
     const auto [end, error] = std::from_chars(line.data(), line.data() + 3, number);
     if (error != std::errc{} || end != line.data() + 3) return std::nullopt;
     return static_cast<int>(number);
-}
-
-std::string threeDigits(int k) {
-    std::string s = std::to_string(k);
-    return std::string(s.size() < 3 ? 3 - s.size() : 0, '0') + s;
 }
 
 class Loader {
@@ -158,12 +124,12 @@ class Loader {
             }
             line.remove_suffix(1);
             slot.append(line);
-            if (slot == "#") c.noTextList += threeDigits(k) + " ";
+            if (slot == "#") c.noTextList += platform::threeDigits(k) + " ";
             ++k;
         }
     }
 
-    LineReader m_lines;
+    platform::LineReader m_lines;
 };
 
 }  // namespace
