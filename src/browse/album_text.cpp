@@ -49,7 +49,7 @@ std::array<Figure, 4> chartFigures(std::string_view chart,
     return out;
 }
 
-AlbumTexts albumTexts(const AlbumRecord& album) {
+AlbumTexts albumTexts(const database::AlbumRecord& album) {
     return {releaseDate(album.ukDate), releaseDate(album.usDate, true),
             chartFigures(album.chart, album.certifications)};
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "database/records.h"
 #include "platform/digits.h"
 #include "platform/lines.h"
 
@@ -124,7 +125,7 @@ class Loader {
             }
             line.remove_suffix(1);
             slot.append(line);
-            if (slot == "#") c.noTextList += platform::threeDigits(k) + " ";
+            if (isNoText(slot)) c.noTextList += platform::threeDigits(k) + " ";
             ++k;
         }
     }

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "browse/record_fields.h"
 #include "database/band.h"
 #include "database/catalogue.h"
 #include "database/loader.h"
+#include "database/records.h"
 #include "game/quote_lines.h"
 #include "platform/cp1252.h"
 
@@ -166,7 +166,7 @@ TEST(ShippedData, AlbumAndInformationFieldsParse) {
         }
         if (tag(record) != '|') continue;
         ++albums;
-        browse::AlbumRecord album = browse::splitAlbum(record);
+        database::AlbumRecord album = database::splitAlbum(record);
         EXPECT_TRUE(validDate(album.ukDate, false)) << where << ": UK date " << album.ukDate;
         EXPECT_TRUE(validDate(album.usDate, true)) << where << ": US date " << album.usDate;
         EXPECT_TRUE(validChart(album.chart)) << where << ": chart " << album.chart;
@@ -212,7 +212,7 @@ TEST(ShippedData, ProfilesAgreeWithTheBandTable) {
         const Entry& profile = info[m.profileSection + 1];
         std::string_view record = shownRecord(c, profile.itemData);
         ASSERT_EQ(tag(record), '~') << m.fullName;
-        browse::InfoRecord article = browse::splitInfo(record);
+        database::InfoRecord article = database::splitInfo(record);
         EXPECT_EQ(profile.level, 2) << m.fullName;
         EXPECT_EQ(article.mask, m.maskBit) << m.fullName;
         EXPECT_EQ(article.photo, m.photo) << m.fullName;
