@@ -11,10 +11,6 @@ namespace database {
 
 namespace {
 
-using Entry = platform::OutlineEntry;
-using platform::Closed;
-using platform::Leaf;
-
 struct Failure {
     std::string message;
 };
@@ -75,23 +71,25 @@ class Loader {
         }
         char marker = rest.empty() ? '\0' : rest.front();
         bool heading = marker == '|' || marker == '^';
+        const EntryKind leaf = list == Information ? EntryKind::Article : EntryKind::Song;
         Entry entry;
-        entry.itemData = *number;
+        entry.record = *number;
         if (heading || marker == '\\') {
-            entry.text = std::string(rest.substr(1));
+            entry.title = std::string(rest.substr(1));
             entry.level = marker == '|' ? 1 : marker == '^' ? 2 : 3;
-            entry.picture = heading ? Closed : Leaf;
+            entry.kind = heading ? EntryKind::Heading : leaf;
         } else {
-            entry.text = std::string(rest);
+            entry.title = std::string(rest);
             entry.level = 2;
-            entry.picture = Leaf;
+            entry.kind = leaf;
         }
         if (flag == '.') {
             if (list == Band) {
-                c.lists[GameSongs].push_back(heading ? Entry{entry.text, 1, Closed, 0}
-                                                     : Entry{entry.text, 2, Leaf, *number});
+                c.lists[GameSongs].push_back(
+                    heading ? Entry{entry.title, 1, EntryKind::Heading, std::nullopt}
+                            : Entry{entry.title, 2, EntryKind::Song, *number});
             } else if (list == Solo) {
-                c.soloQuote.push_back({heading ? " " + entry.text : entry.text, *number});
+                c.soloQuote.push_back({heading ? " " + entry.title : entry.title, *number});
             }
         }
         c.lists[list].push_back(std::move(entry));
