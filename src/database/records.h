@@ -1,9 +1,9 @@
 #pragma once
 // The layout of a text record, read in one place: the kind that its first character (the
 // tag) gives, and the fields inside each kind. Every feature reads records through these
-// views, so a new field or a new kind is a change to this file and its .cpp alone. The
-// views point into the record as loaded; what the fields look like on screen is the
-// features' business.
+// views, so a new field is a change to this file and its .cpp alone; a new kind is one
+// here, then a case where a feature tells the kinds apart. The views point into the record
+// as loaded; what the fields look like on screen is the features' business.
 //
 // The three article kinds go on, after the tag, with the member mask digit; their fields
 // are ended by backquotes, and a field that finds none ends with the record.
