@@ -7,8 +7,8 @@
 #include <set>
 #include <vector>
 
-#include "browse/record_fields.h"
 #include "browse/shell/browser.h"
+#include "database/records.h"
 #include "platform/shell/outline_list.h"
 #include "shipped_program.h"
 #include "timed_passes.h"
@@ -28,7 +28,7 @@ struct Albums : bench_support::ShippedProgram {
         for (int i = 0; i < band.count(); ++i) {
             const std::string_view record = program->browser()->getRecord(1, i);
             if (record.empty() || record.front() != '|') continue;
-            if (covers.insert(browse::splitAlbum(record).cover).second) entries.push_back(i);
+            if (covers.insert(database::splitAlbum(record).cover).second) entries.push_back(i);
         }
     }
 

@@ -57,8 +57,9 @@ struct Session : bench_support::ShippedProgram {
     Session() {
         if (!start()) return;
         const database::Catalogue& c = program->catalogue();
-        for (const platform::OutlineEntry& e : c.lists[database::GameSongs])
-            if (e.picture == platform::Leaf) songs.push_back({c.records[e.itemData], e.text});
+        for (const database::Entry& e : c.lists[database::GameSongs])
+            if (e.kind == database::EntryKind::Song)
+                songs.push_back({c.records[*e.record], e.title});
         for (const database::SoloLine& line : c.soloQuote)
             if (line.text.substr(0, 1) != " ")
                 songs.push_back(
@@ -72,8 +73,9 @@ struct Session : bench_support::ShippedProgram {
 
     bool ok() const { return program && program->mainWindow() && !songs.empty(); }
     ui::MainControls& controls() { return program->mainWindow()->controls(); }
-    const platform::OutlineModel& songList() {
-        return controls().lists.Outline[database::GameSongs]->model();
+    // The game's song list as it starts, without the solo songs.
+    const game::SongEntries& songList() const {
+        return program->catalogue().lists[database::GameSongs];
     }
     QPixmap background() { return program->pictureStore()->GridBackGround(0); }
     static void settle() {

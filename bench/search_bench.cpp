@@ -31,6 +31,7 @@
 #include "search/title_list.h"
 #include "shipped_program.h"
 #include "timed_passes.h"
+#include "ui/outline_entries.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ struct Limit {
     Limit() {
         catalogue = database::loadCatalogue(limitCatalogueText()).catalogue;
         for (int k = 0; k < 3; ++k) {
-            lists[k].assign(catalogue.lists[k]);
+            lists[k].assign(ui::outlineEntries(catalogue.lists[k]));
             for (int i = 0; i < lists[k].count(); ++i) texts.push_back(record(k, i));
         }
     }

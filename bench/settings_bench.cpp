@@ -123,7 +123,10 @@ void BM_OneSongAdded(benchmark::State& state) {
     if (!s.ok()) return state.SkipWithError("the program did not start");
     platform::OutlineModel& band = s.model(1);
     int song = 0;
-    while (song < band.count() && band.picture(song) != platform::OutlineModel::Leaf) ++song;
+    const std::vector<database::Entry>& entries = s.program->catalogue().lists[database::Band];
+    while (song < band.count() &&
+           entries[static_cast<std::size_t>(song)].kind != database::EntryKind::Song)
+        ++song;
     if (song == band.count()) return state.SkipWithError("no song in the band list");
     s.program->browser()->selectTab(1);
     band.setCurrent(song);

@@ -14,6 +14,7 @@
 #include "page_checks.h"
 #include "search/title_list.h"
 #include "search_pass.h"
+#include "ui/outline_entries.h"
 
 namespace {
 
@@ -36,15 +37,20 @@ void checkRefused(const database::LoadOutcome& outcome) {
 void checkShape(const database::Catalogue& c) {
     require(c.records.size() == database::kRecordSlots, "a record table of another size");
     for (int list = database::Information; list <= database::Solo; ++list) {
-        for (const platform::OutlineEntry& entry : c.lists[list]) {
+        const database::EntryKind leaf = list == database::Information
+                                             ? database::EntryKind::Article
+                                             : database::EntryKind::Song;
+        for (const database::Entry& entry : c.lists[list]) {
             require(entry.level >= 1 && entry.level <= 3, "an entry level outside 1..3");
-            require(entry.picture == platform::Closed || entry.picture == platform::Leaf,
-                    "an entry that starts open");
-            require(entry.itemData >= 0 && entry.itemData <= 999, "a record number of four digits");
-            require(entry.text.find('\n') == std::string::npos, "an entry text across lines");
+            const bool heading = entry.kind == database::EntryKind::Heading;
+            require(heading || entry.kind == leaf, "an entry of a kind its list does not hold");
+            require(heading ? entry.level <= 2 : entry.level >= 2, "a heading below level 2");
+            require(entry.record && *entry.record >= 0 && *entry.record <= 999,
+                    "a record number of four digits");
+            require(entry.title.find('\n') == std::string::npos, "an entry text across lines");
         }
     }
-    for (const platform::OutlineEntry& entry : c.lists[database::GameSongs])
+    for (const database::Entry& entry : c.lists[database::GameSongs])
         require(entry.level == 1 || entry.level == 2, "a game song list entry below level 2");
     require(c.lists[database::GameSongs].size() <= c.lists[database::Band].size() &&
                 c.soloQuote.size() <= c.lists[database::Solo].size(),
@@ -164,14 +170,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkShape(c);
 
     std::array<platform::OutlineModel, 3> models;
-    for (int list = 0; list < 3; ++list) models[list].assign(c.lists[list]);
+    for (int list = 0; list < 3; ++list) models[list].assign(ui::outlineEntries(c.lists[list]));
     checkPages(c, models);
     checkDays(c.calendar);
 
     // The needle and the prefix as a user might type them: taken from the text itself, so
     // that they are often found.
     const std::string_view first =
-        c.lists[0].empty() ? std::string_view() : std::string_view(c.lists[0].front().text);
+        c.lists[0].empty() ? std::string_view() : std::string_view(c.lists[0].front().title);
     checkTitles(models, c.noTextList, "");
     checkTitles(models, c.noTextList, first.substr(0, 2));
     const std::string_view needle =

@@ -13,6 +13,7 @@
 #include "browse/page_view.h"
 #include "browse/record_fields.h"
 #include "database/catalogue.h"
+#include "database/records.h"
 #include "platform/cp1252.h"
 #include "require.h"
 
@@ -39,7 +40,7 @@ inline int pageOfTag(char tag) {
 }
 
 inline void checkAlbumTexts(std::string_view record) {
-    const browse::AlbumRecord album = browse::splitAlbum(record);
+    const database::AlbumRecord album = database::splitAlbum(record);
     require(album.mask >= 0 && album.mask <= 15, "an album mask outside 0..15");
     require(album.ukDate.size() <= 6 && album.usDate.size() <= 6 && album.chart.size() <= 16,
             "an album field longer than its width");
@@ -51,7 +52,7 @@ inline void checkAlbumTexts(std::string_view record) {
 }
 
 inline void checkSongFields(std::string_view record) {
-    const browse::SongRecord song = browse::splitSong(record);
+    const database::SongRecord song = database::splitSong(record);
     require(song.mask >= 0 && song.mask <= 15, "a song mask outside 0..15");
     require(song.lyrics.empty() || song.lyrics.size() >= 2, "lyrics of one character");
     // The fields are the record after its tag and mask, in order, between backquotes.
@@ -137,7 +138,7 @@ inline browse::PageView checkedPageView(const browse::EntryToShow& entry,
         case '~': {
             const auto* info = std::get_if<browse::InfoView>(&view.content);
             require(info != nullptr, "an article without the information page's content");
-            require(info->text == browse::splitInfo(record).text && record.ends_with(info->text),
+            require(info->text == database::splitInfo(record).text && record.ends_with(info->text),
                     "an information text not the record's end");
             require(info->photo.has_value() == showGraphics, "a photo against Show Graphics");
             break;

@@ -13,6 +13,7 @@
 #include "database/loader.h"
 #include "page_checks.h"
 #include "search_pass.h"
+#include "ui/outline_entries.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ struct Fixture {
         for (int k = 28; k < kInputRecord; ++k) catalogue.records[k] = "@";
         catalogue.records[31] = "^032";
         catalogue.records[32] = "^033";
-        for (int list = 0; list < 3; ++list) models[list].assign(catalogue.lists[list]);
+        for (int list = 0; list < 3; ++list)
+            models[list].assign(ui::outlineEntries(catalogue.lists[list]));
     }
 };
 

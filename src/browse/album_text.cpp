@@ -2,14 +2,11 @@
 
 #include "platform/cp1252.h"
 #include "platform/digits.h"
+#include "platform/months.h"
 
 namespace browse {
 
 namespace {
-constexpr std::array<std::string_view, 12> kMonths{"January",   "February", "March",    "April",
-                                                   "May",       "June",     "July",     "August",
-                                                   "September", "October",  "November", "December"};
-
 // A chart figure as a number: "01" is 1.
 std::string figureNumber(std::string_view text) {
     return std::to_string(platform::leadingNumber(text));
@@ -26,7 +23,7 @@ Figure releaseDate(std::string_view date, bool sometime) {
         return {std::string(date), true};
     std::string text = std::to_string(*day);
     text += ' ';
-    text += kMonths[static_cast<std::size_t>(*month - 1)];
+    text += platform::kMonthNames[static_cast<std::size_t>(*month - 1)];
     text += " 19";
     text += date.substr(4, 2);
     return {text, true};
@@ -52,7 +49,7 @@ std::array<Figure, 4> chartFigures(std::string_view chart,
     return out;
 }
 
-AlbumTexts albumTexts(const AlbumRecord& album) {
+AlbumTexts albumTexts(const database::AlbumRecord& album) {
     return {releaseDate(album.ukDate), releaseDate(album.usDate, true),
             chartFigures(album.chart, album.certifications)};
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "browse/record_fields.h"
+#include "database/records.h"
 #include "platform/colour.h"
 
 namespace browse {
@@ -33,6 +33,6 @@ struct AlbumTexts {
     Figure ukDate, usDate;
     std::array<Figure, 4> charts;
 };
-AlbumTexts albumTexts(const AlbumRecord& album);
+AlbumTexts albumTexts(const database::AlbumRecord& album);
 
 }  // namespace browse

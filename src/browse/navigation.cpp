@@ -1,37 +1,43 @@
 #include "browse/navigation.h"
 
+#include <initializer_list>
+
+#include "database/records.h"
+
 namespace browse {
 
 namespace {
+using database::RecordKind;
 using platform::OutlineModel;
 
 constexpr int kSoloList = 2;
 
 // Leaves never open, whatever walk arrives at them.
-void open(OutlineModel& model, int index) {
-    if (model.picture(index) == OutlineModel::Leaf) return;
+void open(OutlineModel& model, int index, const IsHeading& heading) {
+    if (!heading(index)) return;
     model.expand(index);
     model.setPicture(index, OutlineModel::Open);
 }
 
-int above(int from, const RecordOf& record, std::string_view tags) {
+int above(int from, const RecordOf& record, std::initializer_list<RecordKind> kinds) {
     for (int i = from; i >= 0; --i) {
-        std::string_view text = record(i);
-        if (!text.empty() && tags.find(text.front()) != std::string_view::npos) return i;
+        const RecordKind kind = database::recordKind(record(i));
+        for (RecordKind wanted : kinds)
+            if (kind == wanted) return i;
     }
     return -1;
 }
 }  // namespace
 
-Toggle toggleEntry(OutlineModel& model, int list) {
+Toggle toggleEntry(OutlineModel& model, int list, const IsHeading& heading) {
     const int entry = model.current();
-    if (!model.isValid(entry) || model.picture(entry) == OutlineModel::Leaf) return Toggle::Nothing;
+    if (!model.isValid(entry) || !heading(entry)) return Toggle::Nothing;
     if (model.expanded(entry)) {
         // A solo group closes its albums too, so they come back closed with it: the
         // picture alone would leave an open album drawn as a closed one.
         if (list == kSoloList && model.level(entry) == 1) {
             for (int i = entry + 1; i < model.count() && model.level(i) != 1; ++i) {
-                if (model.picture(i) == OutlineModel::Leaf) continue;
+                if (!heading(i)) continue;
                 model.collapse(i);
                 model.setPicture(i, OutlineModel::Closed);
             }
@@ -46,16 +52,16 @@ Toggle toggleEntry(OutlineModel& model, int list) {
     return Toggle::Expanded;
 }
 
-bool openAt(OutlineModel& model, int list, int entry, const RecordOf& resolved,
-            const RecordOf& raw) {
+bool openAt(OutlineModel& model, int list, int entry, const IsHeading& heading,
+            const RecordOf& resolved, const RecordOf& raw) {
     if (!model.isValid(entry)) return false;
-    const int album = above(entry, resolved, "|#");
+    const int album = above(entry, resolved, {RecordKind::Album, RecordKind::NoText});
     if (album >= 0) {
-        if (list == kSoloList && resolved(album).front() == '|') {
-            const int group = above(album, raw, "#");
-            if (group >= 0) open(model, group);
+        if (list == kSoloList && database::recordKind(resolved(album)) == RecordKind::Album) {
+            const int group = above(album, raw, {RecordKind::NoText});
+            if (group >= 0) open(model, group, heading);
         }
-        open(model, album);
+        open(model, album, heading);
     }
     model.setCurrent(entry);
     return true;

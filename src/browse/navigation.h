@@ -17,17 +17,20 @@ inline constexpr int kStartupTabY = 540;
 
 enum class Toggle { Nothing, Collapsed, Expanded, Empty };
 
+// Whether an entry is a heading, which opens onto the entries below it; a leaf never opens.
+using IsHeading = std::function<bool(int index)>;
+
 // Expands or collapses the current entry of list number `list`. Empty: the entry has
 // nothing below it and stays as it was; the caller says so.
-Toggle toggleEntry(platform::OutlineModel& model, int list);
+Toggle toggleEntry(platform::OutlineModel& model, int list, const IsHeading& heading);
 
 // The record of an entry: resolved (what GetRecord gives) and as the table holds it.
 using RecordOf = std::function<std::string_view(int index)>;
 
 // Opens the album or group above `entry` (in the solo list its group first) and makes
 // `entry` current. False, with nothing changed, when `entry` is not in the list.
-bool openAt(platform::OutlineModel& model, int list, int entry, const RecordOf& resolved,
-            const RecordOf& raw);
+bool openAt(platform::OutlineModel& model, int list, int entry, const IsHeading& heading,
+            const RecordOf& resolved, const RecordOf& raw);
 
 // The nearest level-1 entry at or above `index`; -1 when there is none.
 int sectionOf(const platform::OutlineModel& model, int index);

@@ -2,21 +2,24 @@
 
 #include "browse/record_fields.h"
 #include "database/catalogue.h"
+#include "database/records.h"
 #include "platform/cp1252.h"
 
 namespace browse {
 
 namespace {
 
+using database::RecordKind;
+
 char tagOf(std::string_view record) { return record.empty() ? ' ' : record.front(); }
 
 bool blank(std::string_view text) { return cp1252::trimEnd(text).empty(); }
 
-InfoView infoView(const InfoRecord& info, bool showGraphics) {
+InfoView infoView(const database::InfoRecord& info, bool showGraphics) {
     return {std::string(info.text), showGraphics ? std::optional<int>(info.photo) : std::nullopt};
 }
 
-AlbumView albumView(const AlbumRecord& album, bool showGraphics) {
+AlbumView albumView(const database::AlbumRecord& album, bool showGraphics) {
     const AlbumTexts texts = albumTexts(album);
     return {{texts.ukDate, texts.usDate, texts.charts[0], texts.charts[1], texts.charts[2],
              texts.charts[3]},
@@ -24,7 +27,7 @@ AlbumView albumView(const AlbumRecord& album, bool showGraphics) {
             showGraphics ? std::optional<int>(album.cover) : std::nullopt};
 }
 
-SongView songView(const SongRecord& song) {
+SongView songView(const database::SongRecord& song) {
     const bool lyrics = !blank(song.lyrics), comments = !blank(song.comments);
     return {std::string(song.credits),
             std::string(song.comments),
@@ -41,16 +44,16 @@ PageView pageView(const EntryToShow& entry, const std::vector<std::string>& reco
                   bool showGraphics) {
     PageView view;
     const std::string_view record = database::resolveReferences(records, entry.record);
-    const char tag = tagOf(record);
-    if (tagOf(entry.record) == '^') view.tags += '^';
-    view.tags += tag;
+    const RecordKind kind = database::recordKind(record);
+    if (database::recordKind(entry.record) == RecordKind::Reference) view.tags += '^';
+    view.tags += tagOf(record);
     const bool informationList = entry.list == database::Information;
-    switch (tag) {
-        case '@':
+    switch (kind) {
+        case RecordKind::PageSwitch:
             view.page = 0;
             break;
-        case '~': {
-            const InfoRecord info = splitInfo(record);
+        case RecordKind::Information: {
+            const database::InfoRecord info = database::splitInfo(record);
             view.page = 0;
             view.mask = info.mask;
             // The band list names its articles itself and leaves the captions alone.
@@ -63,19 +66,20 @@ PageView pageView(const EntryToShow& entry, const std::vector<std::string>& reco
             view.content = infoView(info, showGraphics);
             break;
         }
-        case '|':
-        case '&': {
+        case RecordKind::Album:
+        case RecordKind::Song: {
             // Albums and songs carry their entry's own title; in the information list the
             // heading and photo caption follow the entry as well.
-            view.page = tag == '|' ? 1 : 2;
+            const bool album = kind == RecordKind::Album;
+            view.page = album ? 1 : 2;
             if (informationList) view.captions = infoCaptions(entry.section, entry.text);
             view.title = entry.text;
-            if (tag == '|') {
-                const AlbumRecord album = splitAlbum(record);
-                view.mask = album.mask;
-                view.content = albumView(album, showGraphics);
+            if (album) {
+                const database::AlbumRecord fields = database::splitAlbum(record);
+                view.mask = fields.mask;
+                view.content = albumView(fields, showGraphics);
             } else {
-                const SongRecord song = splitSong(record);
+                const database::SongRecord song = database::splitSong(record);
                 view.mask = song.mask;
                 view.content = songView(song);
             }

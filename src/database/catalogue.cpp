@@ -1,30 +1,21 @@
 #include "database/catalogue.h"
 
-#include <charconv>
+#include "database/records.h"
 
 namespace database {
 
 namespace {
 constexpr std::string_view kNothing = "#";
-
-// The three-digit number that ends a reference, or -1 when those are not digits.
-int referenceTarget(std::string_view text) {
-    if (text.size() < 4) return -1;
-    const char* digits = text.data() + text.size() - 3;
-    unsigned number = 0;
-    const auto [end, error] = std::from_chars(digits, digits + 3, number);
-    if (error != std::errc{} || end != digits + 3) return -1;
-    return static_cast<int>(number) - 2;
-}
 }  // namespace
 
 std::string_view resolveReferences(const std::vector<std::string>& records, std::string_view text) {
     // More hops than records means a cycle.
-    for (std::size_t hops = 0; !text.empty() && text.front() == '^'; ++hops) {
-        int target = referenceTarget(text);
-        if (target < 0 || target >= static_cast<int>(records.size()) || hops > records.size())
+    for (std::size_t hops = 0; recordKind(text) == RecordKind::Reference; ++hops) {
+        const std::optional<int> target = referenceTarget(text);
+        if (!target || *target < 0 || *target >= static_cast<int>(records.size()) ||
+            hops > records.size())
             return kNothing;
-        text = records[target];
+        text = records[static_cast<std::size_t>(*target)];
     }
     return text;
 }

@@ -3,45 +3,13 @@
 #include <charconv>
 #include <optional>
 
+#include "database/records.h"
+#include "platform/digits.h"
+#include "platform/lines.h"
+
 namespace database {
 
 namespace {
-
-using Entry = platform::OutlineEntry;
-using platform::Closed;
-using platform::Leaf;
-
-// Hands out the text's lines without their CR LF; a final line break starts no line.
-class LineReader {
-  public:
-    explicit LineReader(std::string_view text) : m_text(text) {}
-
-    std::optional<std::string_view> next() {
-        if (m_pos >= m_text.size()) return std::nullopt;
-        std::size_t end = m_text.find('\n', m_pos);
-        if (end == std::string_view::npos) end = m_text.size();
-        std::string_view line = m_text.substr(m_pos, end - m_pos);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        m_pos = end + 1;
-        ++m_lineNumber;
-        return line;
-    }
-
-    int lineNumber() const { return m_lineNumber; }
-
-    // True when nothing but empty lines is left, as an editor may leave at the end.
-    bool onlyEmptyLinesLeft() const {
-        LineReader rest = *this;
-        while (auto line = rest.next())
-            if (!line->empty()) return false;
-        return true;
-    }
-
-  private:
-    std::string_view m_text;
-    std::size_t m_pos = 0;
-    int m_lineNumber = 0;
-};
 
 struct Failure {
     std::string message;
@@ -54,11 +22,6 @@ std::optional<int> recordNumber(std::string_view line) {
     const auto [end, error] = std::from_chars(line.data(), line.data() + 3, number);
     if (error != std::errc{} || end != line.data() + 3) return std::nullopt;
     return static_cast<int>(number);
-}
-
-std::string threeDigits(int k) {
-    std::string s = std::to_string(k);
-    return std::string(s.size() < 3 ? 3 - s.size() : 0, '0') + s;
 }
 
 class Loader {
@@ -108,23 +71,25 @@ class Loader {
         }
         char marker = rest.empty() ? '\0' : rest.front();
         bool heading = marker == '|' || marker == '^';
+        const EntryKind leaf = list == Information ? EntryKind::Article : EntryKind::Song;
         Entry entry;
-        entry.itemData = *number;
+        entry.record = *number;
         if (heading || marker == '\\') {
-            entry.text = std::string(rest.substr(1));
+            entry.title = std::string(rest.substr(1));
             entry.level = marker == '|' ? 1 : marker == '^' ? 2 : 3;
-            entry.picture = heading ? Closed : Leaf;
+            entry.kind = heading ? EntryKind::Heading : leaf;
         } else {
-            entry.text = std::string(rest);
+            entry.title = std::string(rest);
             entry.level = 2;
-            entry.picture = Leaf;
+            entry.kind = leaf;
         }
         if (flag == '.') {
             if (list == Band) {
-                c.lists[GameSongs].push_back(heading ? Entry{entry.text, 1, Closed, 0}
-                                                     : Entry{entry.text, 2, Leaf, *number});
+                c.lists[GameSongs].push_back(
+                    heading ? Entry{entry.title, 1, EntryKind::Heading, std::nullopt}
+                            : Entry{entry.title, 2, EntryKind::Song, *number});
             } else if (list == Solo) {
-                c.soloQuote.push_back({heading ? " " + entry.text : entry.text, *number});
+                c.soloQuote.push_back({heading ? " " + entry.title : entry.title, *number});
             }
         }
         c.lists[list].push_back(std::move(entry));
@@ -158,12 +123,12 @@ class Loader {
             }
             line.remove_suffix(1);
             slot.append(line);
-            if (slot == "#") c.noTextList += threeDigits(k) + " ";
+            if (isNoText(slot)) c.noTextList += platform::threeDigits(k) + " ";
             ++k;
         }
     }
 
-    LineReader m_lines;
+    platform::LineReader m_lines;
 };
 
 }  // namespace

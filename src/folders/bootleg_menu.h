@@ -11,7 +11,7 @@ namespace folders {
 // Where the user stands when the menu opens or a shortcut is pressed.
 struct Standing {
     int visibleList = -1;         // the list the tabs show, 0 to 3; -1 for none
-    bool songCurrent = false;     // the visible list's current entry is a leaf
+    bool songCurrent = false;     // the visible list's current entry is a song
     bool bootlegCurrent = false;  // list 3 has a current entry
 };
 

@@ -17,9 +17,14 @@ std::string_view songLineName(std::string_view line) {
     return second == std::string_view::npos ? std::string_view() : line.substr(second + 1);
 }
 
-std::optional<int> FaveArray::recordOf(int index) const {
+database::Entry lineEntry(std::string_view line) {
+    if (isFolderLine(line)) return {std::string(line), 1, database::EntryKind::Heading, {}};
+    return {std::string(songLineName(line)), 2, database::EntryKind::Song, songLineRecord(line)};
+}
+
+std::optional<database::Entry> FaveArray::entry(int index) const {
     if (index < 0 || index >= static_cast<int>(lines.size())) return std::nullopt;
-    return songLineRecord(lines[static_cast<size_t>(index)]);
+    return lineEntry(lines[static_cast<size_t>(index)]);
 }
 
 }  // namespace folders

@@ -2,12 +2,14 @@
 // The folder store: the Bootlegs list's lines, one per entry of list 3 and in its order.
 // A folder line is the folder's name; a song line is a space, the song's record number, a
 // space and the name it is filed under. This type keeps the lines and reads them; the
-// folder commands and the list they are shown in build on it.
+// folder commands and list 3, which is drawn from the lines alone, build on it.
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "database/catalogue.h"
 
 namespace folders {
 
@@ -22,11 +24,16 @@ std::optional<int> songLineRecord(std::string_view line);
 // width; empty when there is no second space.
 std::string_view songLineName(std::string_view line);
 
+// The entry a line stands for in list 3: a folder line a level-1 heading without a record,
+// a song line a level-2 song under the name it is filed as, with its record (if it names
+// one).
+database::Entry lineEntry(std::string_view line);
+
 struct FaveArray {
     std::vector<std::string> lines;
 
-    // The record behind entry index of list 3; none for a folder or an index off the list.
-    std::optional<int> recordOf(int index) const;
+    // The entry index of list 3 stands for; none off the list.
+    std::optional<database::Entry> entry(int index) const;
 };
 
 }  // namespace folders

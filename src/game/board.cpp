@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/outline_model.h"
 
 namespace game {
 
@@ -22,34 +21,34 @@ int chooseBackground(platform::Clock& clock) {
 
 namespace {
 
-std::vector<int> leafEntries(const platform::OutlineModel& songs) {
-    std::vector<int> leaves;
-    for (int n = 0; n < songs.count(); ++n)
-        if (songs.picture(n) == platform::Leaf) leaves.push_back(n);
-    return leaves;
+std::vector<int> songEntries(const SongEntries& songs) {
+    std::vector<int> found;
+    for (int n = 0; n < static_cast<int>(songs.size()); ++n)
+        if (isSong(songs, n)) found.push_back(n);
+    return found;
 }
 
 }  // namespace
 
-bool hasSong(const platform::OutlineModel& songs) {
-    for (int n = 0; n < songs.count(); ++n)
-        if (songs.picture(n) == platform::Leaf) return true;
+bool hasSong(const SongEntries& songs) {
+    for (int n = 0; n < static_cast<int>(songs.size()); ++n)
+        if (isSong(songs, n)) return true;
     return false;
 }
 
-bool fillBoard(Board& board, const platform::OutlineModel& songs, platform::Clock& clock) {
+bool fillBoard(Board& board, const SongEntries& songs, platform::Clock& clock) {
     // Drawing among the songs themselves, not drawing entries until one is a song, keeps
     // every square to one draw whatever the list holds.
-    const std::vector<int> leaves = leafEntries(songs);
-    if (leaves.empty()) return false;
-    const int lastLeaf = static_cast<int>(leaves.size()) - 1;
+    const std::vector<int> found = songEntries(songs);
+    if (found.empty()) return false;
+    const int last = static_cast<int>(found.size()) - 1;
     for (int c = 0; c < kSide; ++c) {
         for (int r = 0; r < kSide; ++r) {
             const int v = std::clamp(clock.randomBetween(1, 12), 1, 12);
             board.squareValue[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] =
                 valueOfDraw(v);
-            const int pick = std::clamp(clock.randomBetween(0, lastLeaf), 0, lastLeaf);
-            board.song({c, r}) = {leaves[static_cast<std::size_t>(pick)], Status::Unplayed};
+            const int pick = std::clamp(clock.randomBetween(0, last), 0, last);
+            board.song({c, r}) = {found[static_cast<std::size_t>(pick)], Status::Unplayed};
         }
     }
     return true;

@@ -6,12 +6,12 @@
 #include <array>
 #include <optional>
 
+#include "game/song_list.h"
 #include "platform/colour.h"
 
 namespace platform {
 class Clock;
-class OutlineModel;
-}  // namespace platform
+}
 
 namespace game {
 
@@ -61,13 +61,13 @@ int valueOfDraw(int v);
 // One of the three backgrounds; the draw is made twice and the second one counts.
 int chooseBackground(platform::Clock& clock);
 
-// Whether the list holds a song (a leaf entry) to put on a board.
-bool hasSong(const platform::OutlineModel& songs);
+// Whether the list holds a song to put on a board.
+bool hasSong(const SongEntries& songs);
 
 // Every square gets a value (each of the twelve equally likely) and a song drawn evenly
-// among the list's leaf entries; repeats are allowed. With no song in the list the board
-// cannot be filled: false, and the board is left as it was.
-bool fillBoard(Board& board, const platform::OutlineModel& songs, platform::Clock& clock);
+// among the list's songs; repeats are allowed. With no song in the list the board cannot
+// be filled: false, and the board is left as it was.
+bool fillBoard(Board& board, const SongEntries& songs, platform::Clock& clock);
 
 // The square under a press at pixel (x, y), the board measured as squares of size pixels
 // (its width / 10); nothing outside the ten by ten squares.

@@ -4,7 +4,6 @@
 
 #include "game/quote_lines.h"
 #include "game/song_list.h"
-#include "platform/outline_model.h"
 
 namespace game {
 
@@ -25,7 +24,7 @@ int QuoteGame::memberScore(int member) const {
     return m_memberScores[static_cast<std::size_t>(std::clamp(member, 0, kMembers - 1))];
 }
 
-bool QuoteGame::start(const platform::OutlineModel& songs, const std::vector<std::string>& records,
+bool QuoteGame::start(const SongEntries& songs, const std::vector<std::string>& records,
                       platform::Clock& clock) {
     if (!hasQuotableSong(songs, records)) return false;
     Board board;
@@ -46,18 +45,23 @@ bool QuoteGame::pick(Square s) {
     return true;
 }
 
-std::optional<std::string> QuoteGame::quoteAsked(const platform::OutlineModel& songs,
+std::optional<std::string> QuoteGame::quoteAsked(const SongEntries& songs,
                                                  const std::vector<std::string>& records,
                                                  platform::Clock& clock) {
     if (!m_asked) return std::nullopt;
     BoardSong& song = m_board.song(*m_asked);
-    if (auto quote =
-            pickQuote(songRecord(songs, records, song.entry), songs.text(song.entry), clock))
+    // The list may have lost solo songs since the board was filled.
+    const auto title = [&songs](int entry) {
+        return entry >= 0 && entry < static_cast<int>(songs.size())
+                   ? std::string_view(songs[static_cast<std::size_t>(entry)].title)
+                   : std::string_view();
+    };
+    if (auto quote = pickQuote(songRecord(songs, records, song.entry), title(song.entry), clock))
         return quote;
     const std::optional<int> other = anotherQuotableSong(songs, records, song.entry, clock);
     if (!other) return std::nullopt;
     song.entry = *other;
-    return pickQuote(songRecord(songs, records, *other), songs.text(*other), clock);
+    return pickQuote(songRecord(songs, records, *other), title(*other), clock);
 }
 
 std::optional<Verdict> QuoteGame::answer(Reply reply, int chosen) {

@@ -37,7 +37,7 @@ class QuoteGame {
   public:
     // A new board with every score at 0 and no square played. False, and nothing changes,
     // when no song of the list has a line to quote: such a game could never ask anything.
-    bool start(const platform::OutlineModel& songs, const std::vector<std::string>& records,
+    bool start(const SongEntries& songs, const std::vector<std::string>& records,
                platform::Clock& clock);
 
     const Board& board() const { return m_board; }
@@ -54,7 +54,7 @@ class QuoteGame {
     // The asked square's quote. When its song has no line to quote the square takes another
     // song that has one, so the answer is judged against the song quoted; nothing when no
     // song of the list can be quoted.
-    std::optional<std::string> quoteAsked(const platform::OutlineModel& songs,
+    std::optional<std::string> quoteAsked(const SongEntries& songs,
                                           const std::vector<std::string>& records,
                                           platform::Clock& clock);
     // The answer to the asked square; chosen is the entry selected in the song list (-1 for

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "database/records.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 
@@ -11,23 +12,13 @@ namespace {
 
 constexpr std::string_view kLineBreak = "\r\n";
 
-// What follows the record's two-character head and its credits and comments fields.
-std::string_view lyricsOf(std::string_view record) {
-    if (record.size() < 2) return {};
-    std::size_t credits = record.find('`', 2);
-    if (credits == std::string_view::npos) return {};
-    std::size_t comments = record.find('`', credits + 1);
-    if (comments == std::string_view::npos) return {};
-    return record.substr(comments + 1);
-}
-
 // The lyrics with every line break found once, so that all picks of a song cost one scan.
 struct Lyrics {
     std::string_view text;
     std::vector<std::size_t> breaks;  // where each CR LF starts
     int pickCount = 0;
 
-    explicit Lyrics(std::string_view record) : text(lyricsOf(record)) {
+    explicit Lyrics(std::string_view record) : text(database::splitSong(record).lyrics) {
         for (std::size_t at = text.find(kLineBreak); at != std::string_view::npos;
              at = text.find(kLineBreak, at + 1))
             breaks.push_back(at);

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -26,6 +27,14 @@ inline int leadingNumber(std::string_view field) {
     int value = 0;
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
     return error == std::errc() ? value : 0;
+}
+
+// A record number as the list of records without text writes it: zeros in front up to
+// three digits ("7" gives "007").
+inline std::string threeDigits(int number) {
+    std::string digits = std::to_string(number);
+    if (number >= 0 && digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    return digits;
 }
 
 }  // namespace platform

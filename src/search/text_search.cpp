@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "database/records.h"
 #include "platform/cp1252.h"
 
 namespace search {
 
 namespace {
 
-constexpr char kSeparator = '`';
 constexpr std::size_t kNone = std::string_view::npos;
 // The one entry of the information list that the search never visits.
 constexpr int kSkippedEntry = 16;
@@ -23,44 +23,20 @@ bool contains(std::string_view text, std::string_view needle) {
     return find(text, 0, needle) != kNone;
 }
 
-// The text after the count-th backquote; empty when there are fewer.
-std::string_view afterSeparator(std::string_view text, int count) {
-    std::size_t from = 0;
-    for (int k = 0; k < count; ++k) {
-        from = text.find(kSeparator, from);
-        if (from == kNone) return {};
-        ++from;
-    }
-    return text.substr(from);
-}
-
-// A field runs to the next backquote, or to the end when there is none; rest is what
-// follows that backquote.
-std::string_view field(std::string_view text, std::string_view& rest) {
-    const std::size_t end = text.find(kSeparator);
-    if (end == kNone) {
-        rest = {};
-        return text;
-    }
-    rest = text.substr(end + 1);
-    return text.substr(0, end);
-}
-
-// Whether the parts of the record that the search reads hold the needle.
+// Whether the parts of the record that the search reads hold the needle. Of a song that is
+// all that follows the comments, even a single character the page leaves out.
 bool recordMatches(std::string_view record, std::string_view needle) {
-    if (record.empty()) return false;
-    switch (record.front()) {
-        case '~':
-            return contains(cp1252::upper(afterSeparator(record, 1)), needle);
-        case '|':
-            return contains(cp1252::upper(afterSeparator(record, 5)), needle);
-        case '&': {
-            const std::string capitals = cp1252::upper(record.size() > 2 ? record.substr(2) : "");
-            std::string_view rest = capitals;
-            const std::string_view credits = field(rest, rest);
-            const std::string_view comments = field(rest, rest);
-            return contains(credits, needle) || contains(comments, needle) ||
-                   contains(rest, needle);
+    const auto holds = [needle](std::string_view part) {
+        return contains(cp1252::upper(part), needle);
+    };
+    switch (database::recordKind(record)) {
+        case database::RecordKind::Information:
+            return holds(database::splitInfo(record).text);
+        case database::RecordKind::Album:
+            return holds(database::splitAlbum(record).text);
+        case database::RecordKind::Song: {
+            const database::SongRecord song = database::splitSong(record);
+            return holds(song.credits) || holds(song.comments) || holds(song.afterComments);
         }
         default:
             return false;

@@ -3,17 +3,11 @@
 #include <algorithm>
 
 #include "platform/cp1252.h"
+#include "platform/digits.h"
 
 namespace search {
 
 namespace {
-
-// A record number as NoTextList writes it: at least three digits.
-std::string threeDigits(int number) {
-    std::string digits = std::to_string(number);
-    if (number >= 0 && digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-    return digits;
-}
 
 bool startsWith(std::string_view text, std::string_view start) {
     return text.substr(0, start.size()) == start;
@@ -69,7 +63,8 @@ void TitleCompile::readItem(const platform::OutlineModel& model) {
     const std::string& title = model.text(m_index);
     if (model.hasSubItems(m_index)) {
         m_parent = title;
-        if (m_sources.noTextList.find(threeDigits(model.itemData(m_index))) != std::string::npos)
+        if (m_sources.noTextList.find(platform::threeDigits(model.itemData(m_index))) !=
+            std::string::npos)
             return;
         offer(title);
         if (startsWith(title, "A ")) offer(title.substr(2) + ", A");

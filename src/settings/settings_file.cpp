@@ -2,35 +2,13 @@
 
 #include "database/version.h"
 #include "platform/digits.h"
+#include "platform/lines.h"
 
 namespace settings {
 
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-
-// Lines as any editor may leave them: CR LF, a lone CR or a lone LF ends one, so that no
-// line read holds a line break. Nothing after the last line break is no line.
-class LineReader {
-  public:
-    explicit LineReader(std::string_view bytes) : m_rest(bytes) {}
-
-    std::optional<std::string_view> next() {
-        if (m_rest.empty()) return std::nullopt;
-        const std::size_t end = m_rest.find_first_of("\r\n");
-        const std::string_view line = m_rest.substr(0, end);
-        if (end == std::string_view::npos) {
-            m_rest = {};
-            return line;
-        }
-        const bool pair = m_rest[end] == '\r' && end + 1 < m_rest.size() && m_rest[end + 1] == '\n';
-        m_rest.remove_prefix(end + (pair ? 2 : 1));
-        return line;
-    }
-
-  private:
-    std::string_view m_rest;
-};
 
 std::string_view trimBlanks(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -60,7 +38,7 @@ std::optional<std::pair<int, std::string>> reopenTarget(std::string_view key) {
 }
 
 void Settings::parse(std::string_view bytes) {
-    LineReader in(bytes);
+    platform::LineReader in(bytes, platform::LineReader::Breaks::AnyBreak);
     // The three comments and the version are read past, unchecked.
     for (int line = 1; line <= 4; ++line)
         if (!in.next()) return;

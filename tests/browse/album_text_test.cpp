@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using namespace browse;
+using database::splitAlbum;
 
 TEST(ReleaseDate, FormatsDayMonthNameAndCentury) {
     struct Case {

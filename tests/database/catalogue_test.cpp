@@ -25,3 +25,18 @@ TEST(ResolveRecord, ABrokenReferenceShowsNothingInsteadOfHanging) {
     EXPECT_EQ(resolveRecord(records, 99), "#");
     EXPECT_EQ(resolveRecord(records, 7), "~1`fine");
 }
+
+// The record just past the last one is off the table too, reached by number or by reference.
+TEST(ResolveRecord, JustPastTheLastRecordIsOffTheTable) {
+    std::vector<std::string> records(11, "#");
+    // The storage past the end still holds a record: reading it shows, instead of crashing.
+    records[10] = "~0`past the end";
+    records.pop_back();
+    records[3] = "^012";  // 12 - 2 = 10, the table's size
+    records[4] = "^011";  // 9, its last record
+    records[9] = "~0`the last";
+    EXPECT_EQ(resolveRecord(records, 10), "#");
+    EXPECT_EQ(resolveRecord(records, 3), "#");
+    EXPECT_EQ(resolveRecord(records, 4), "~0`the last");
+    EXPECT_EQ(resolveRecord(records, 9), "~0`the last");
+}

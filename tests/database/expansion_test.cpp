@@ -61,7 +61,7 @@ TEST_F(DataFolderTest, CompressedAndPlainFilesLoadAlike) {
         write("TAVRO.DAT", stored);
         auto outcome = load();
         ASSERT_TRUE(outcome.ok()) << outcome.error;
-        EXPECT_EQ(outcome.catalogue.lists[0][1].text, "Welcome");
+        EXPECT_EQ(outcome.catalogue.lists[0][1].title, "Welcome");
         EXPECT_EQ(outcome.catalogue.records[1], "~50`Hello there, hello there, hello there.");
         EXPECT_FALSE(tempFileLeft());
         // A writable program folder needs no cache folder.

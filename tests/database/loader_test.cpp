@@ -48,46 +48,52 @@ TEST(Loader, CalendarListsKeepTheirLinesInOrder) {
     EXPECT_TRUE(c.calendar[1].empty());
 }
 
+using database::EntryKind;
+
 struct MarkerCase {
     int list;
     std::string line;
     std::string title;
     int level;
-    int picture;
+    EntryKind kind;
 };
 
 std::ostream& operator<<(std::ostream& os, const MarkerCase& c) { return os << c.line; }
 
 class LoaderMarker : public ::testing::TestWithParam<MarkerCase> {};
 
-TEST_P(LoaderMarker, GivesLevelPictureTitleAndRecordNumber) {
+TEST_P(LoaderMarker, GivesLevelKindTitleAndRecordNumber) {
     const auto& p = GetParam();
     std::vector<std::string> lists[3];
     lists[p.list].push_back(p.line);
     auto c = loaded(catalogueText(lists[1], lists[2], {}, lists[0]));
     ASSERT_EQ(c.lists[p.list].size(), 1u);
     const auto& e = c.lists[p.list][0];
-    EXPECT_EQ(e.text, p.title);
+    EXPECT_EQ(e.title, p.title);
     EXPECT_EQ(e.level, p.level);
-    EXPECT_EQ(e.picture, p.picture);
-    EXPECT_EQ(e.itemData, 12);
+    EXPECT_EQ(e.kind, p.kind);
+    EXPECT_EQ(e.record, 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryMarkerInEveryList, LoaderMarker,
     ::testing::Values(
         // The information list has no flag column: the fourth character is the marker.
-        MarkerCase{0, "012|Pell Danvoy", "Pell Danvoy", 1, 0},
-        MarkerCase{0, "012^Gear", "Gear", 2, 0}, MarkerCase{0, "012\\Drums", "Drums", 3, 2},
-        MarkerCase{0, "012Profile", "Profile", 2, 2}, MarkerCase{0, "012.Dot", ".Dot", 2, 2},
-        MarkerCase{1, "012.|Wolf Hour", "Wolf Hour", 1, 0},
-        MarkerCase{1, "012 ^Side A", "Side A", 2, 0}, MarkerCase{1, "012.\\Bonus", "Bonus", 3, 2},
-        MarkerCase{1, "012 Kestrel Moon", "Kestrel Moon", 2, 2},
-        MarkerCase{2, "012 |Corin Halvard", "Corin Halvard", 1, 0},
-        MarkerCase{2, "012x^Northbound", "Northbound", 2, 0},
-        MarkerCase{2, "012.\\Lighthouse Keeper", "Lighthouse Keeper", 3, 2},
+        // The information list's leaves are articles, the other lists' songs.
+        MarkerCase{0, "012|Pell Danvoy", "Pell Danvoy", 1, EntryKind::Heading},
+        MarkerCase{0, "012^Gear", "Gear", 2, EntryKind::Heading},
+        MarkerCase{0, "012\\Drums", "Drums", 3, EntryKind::Article},
+        MarkerCase{0, "012Profile", "Profile", 2, EntryKind::Article},
+        MarkerCase{0, "012.Dot", ".Dot", 2, EntryKind::Article},
+        MarkerCase{1, "012.|Wolf Hour", "Wolf Hour", 1, EntryKind::Heading},
+        MarkerCase{1, "012 ^Side A", "Side A", 2, EntryKind::Heading},
+        MarkerCase{1, "012.\\Bonus", "Bonus", 3, EntryKind::Song},
+        MarkerCase{1, "012 Kestrel Moon", "Kestrel Moon", 2, EntryKind::Song},
+        MarkerCase{2, "012 |Corin Halvard", "Corin Halvard", 1, EntryKind::Heading},
+        MarkerCase{2, "012x^Northbound", "Northbound", 2, EntryKind::Heading},
+        MarkerCase{2, "012.\\Lighthouse Keeper", "Lighthouse Keeper", 3, EntryKind::Song},
         // An unmarked title that begins with a letter keeps it.
-        MarkerCase{2, "012.Kettle", "Kettle", 2, 2}));
+        MarkerCase{2, "012.Kettle", "Kettle", 2, EntryKind::Song}));
 
 TEST(Loader, FlaggedBandEntriesFormTheGameSongList) {
     auto c = loaded(catalogueText({"002.|Wolf Hour", "003.Kestrel Moon", "004 Not In Game",
@@ -95,18 +101,18 @@ TEST(Loader, FlaggedBandEntriesFormTheGameSongList) {
                                   {}, {}));
     ASSERT_EQ(c.lists[4].size(), 4u);
     // Headings carry no record number; songs are level-2 leaves whatever their marker.
-    EXPECT_EQ(c.lists[4][0].text, "Wolf Hour");
+    EXPECT_EQ(c.lists[4][0].title, "Wolf Hour");
     EXPECT_EQ(c.lists[4][0].level, 1);
-    EXPECT_EQ(c.lists[4][0].picture, 0);
-    EXPECT_EQ(c.lists[4][0].itemData, 0);
-    EXPECT_EQ(c.lists[4][1].text, "Kestrel Moon");
-    EXPECT_EQ(c.lists[4][1].itemData, 3);
-    EXPECT_EQ(c.lists[4][2].text, "Bonus");
+    EXPECT_EQ(c.lists[4][0].kind, EntryKind::Heading);
+    EXPECT_EQ(c.lists[4][0].record, std::nullopt);
+    EXPECT_EQ(c.lists[4][1].title, "Kestrel Moon");
+    EXPECT_EQ(c.lists[4][1].record, 3);
+    EXPECT_EQ(c.lists[4][2].title, "Bonus");
     EXPECT_EQ(c.lists[4][2].level, 2);
-    EXPECT_EQ(c.lists[4][2].picture, 2);
-    EXPECT_EQ(c.lists[4][3].text, "Side B");
+    EXPECT_EQ(c.lists[4][2].kind, EntryKind::Song);
+    EXPECT_EQ(c.lists[4][3].title, "Side B");
     EXPECT_EQ(c.lists[4][3].level, 1);
-    EXPECT_EQ(c.lists[1][5].text, "Comma Is No Flag");
+    EXPECT_EQ(c.lists[1][5].title, "Comma Is No Flag");
     EXPECT_TRUE(c.soloQuote.empty());
 }
 

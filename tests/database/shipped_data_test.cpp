@@ -10,15 +10,15 @@
 #include <string_view>
 #include <vector>
 
-#include "browse/record_fields.h"
 #include "database/band.h"
 #include "database/catalogue.h"
 #include "database/loader.h"
+#include "database/records.h"
 #include "game/quote_lines.h"
 #include "platform/cp1252.h"
 
 using database::Catalogue;
-using Entry = platform::OutlineEntry;
+using Entry = database::Entry;
 
 namespace {
 
@@ -63,7 +63,7 @@ std::vector<std::size_t> tracksUnder(const std::vector<Entry>& entries, std::siz
 int releaseEntry(const Catalogue& c, int list, std::string_view title) {
     const auto& entries = c.lists[list];
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].text == title && tag(shownRecord(c, entries[i].itemData)) == '|')
+        if (entries[i].title == title && tag(shownRecord(c, entries[i].record.value())) == '|')
             return static_cast<int>(i);
     return -1;
 }
@@ -73,7 +73,7 @@ int songOf(const Catalogue& c, int list, std::string_view release, std::string_v
     const int heading = releaseEntry(c, list, release);
     if (heading < 0) return -1;
     for (std::size_t i : tracksUnder(c.lists[list], static_cast<std::size_t>(heading)))
-        if (c.lists[list][i].text == song) return c.lists[list][i].itemData;
+        if (c.lists[list][i].title == song) return c.lists[list][i].record.value();
     return -1;
 }
 
@@ -130,14 +130,14 @@ TEST(ShippedData, EveryEntryShowsARecordOfItsKind) {
         bool albumOrGroupAbove = false;
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const Entry& e = entries[i];
-            std::string_view shown = shownRecord(c, e.itemData);
+            std::string_view shown = shownRecord(c, e.record.value());
             std::string where = "list " + std::to_string(list) + " entry " + std::to_string(i) +
-                                " \"" + e.text + "\"";
+                                " \"" + e.title + "\"";
             ASSERT_NE(std::string_view("~|&#@").find(tag(shown)), std::string_view::npos)
                 << where << " leads to \"" << shown.substr(0, 20) << "\"";
             // A broken or looping reference resolves to "#"; none is meant to.
-            const bool inTable = e.itemData >= 0 && e.itemData < database::kRecordSlots;
-            if (inTable && tag(c.records[static_cast<std::size_t>(e.itemData)]) == '^') {
+            const bool inTable = e.record.value() >= 0 && e.record.value() < database::kRecordSlots;
+            if (inTable && tag(c.records[static_cast<std::size_t>(e.record.value())]) == '^') {
                 EXPECT_NE(shown, "#") << where;
             }
             if (char expected = expectedTag(list, e)) {
@@ -166,7 +166,7 @@ TEST(ShippedData, AlbumAndInformationFieldsParse) {
         }
         if (tag(record) != '|') continue;
         ++albums;
-        browse::AlbumRecord album = browse::splitAlbum(record);
+        database::AlbumRecord album = database::splitAlbum(record);
         EXPECT_TRUE(validDate(album.ukDate, false)) << where << ": UK date " << album.ukDate;
         EXPECT_TRUE(validDate(album.usDate, true)) << where << ": US date " << album.usDate;
         EXPECT_TRUE(validChart(album.chart)) << where << ": chart " << album.chart;
@@ -184,22 +184,23 @@ TEST(ShippedData, InformationListHasItsFixedEntries) {
     ASSERT_GT(info.size(), 16u);
     for (const band::Member& m : band::members) {
         const Entry& section = info[m.profileSection];
-        EXPECT_EQ(section.text, m.fullName);
+        EXPECT_EQ(section.title, m.fullName);
         EXPECT_EQ(section.level, 1) << m.fullName;
         // A section named by more than one word captions its photographs with that name.
-        EXPECT_NE(section.text.find(' '), std::string::npos) << m.fullName;
+        EXPECT_NE(section.title.find(' '), std::string::npos) << m.fullName;
     }
     EXPECT_EQ(info[13].level, 1);
-    EXPECT_EQ(info[13].text.find(' '), std::string::npos) << info[13].text;
+    EXPECT_EQ(info[13].title.find(' '), std::string::npos) << info[13].title;
     EXPECT_EQ(info[14].level, 2);
-    EXPECT_EQ(tag(shownRecord(catalogue(), info[14].itemData)), '~') << "the start-up article";
+    EXPECT_EQ(tag(shownRecord(catalogue(), info[14].record.value())), '~')
+        << "the start-up article";
     bool faq = false, uncaptioned = false;
     for (std::size_t i = 14; i < info.size() && info[i].level > 1; ++i)
-        faq = faq || cp1252::upper(info[i].text) == "FREQUENTLY ASKED QUESTIONS";
+        faq = faq || cp1252::upper(info[i].title) == "FREQUENTLY ASKED QUESTIONS";
     for (const Entry& e : info)
         uncaptioned =
-            uncaptioned || (e.level == 1 && cp1252::upper(e.text) == band::uncaptionedSection);
-    EXPECT_TRUE(faq) << "no Frequently Asked Questions under " << info[13].text;
+            uncaptioned || (e.level == 1 && cp1252::upper(e.title) == band::uncaptionedSection);
+    EXPECT_TRUE(faq) << "no Frequently Asked Questions under " << info[13].title;
     EXPECT_TRUE(uncaptioned) << "no section " << band::uncaptionedSection;
 }
 
@@ -210,9 +211,9 @@ TEST(ShippedData, ProfilesAgreeWithTheBandTable) {
     for (const band::Member& m : band::members) {
         // The member's thumbnail opens the entry just under the member's section.
         const Entry& profile = info[m.profileSection + 1];
-        std::string_view record = shownRecord(c, profile.itemData);
+        std::string_view record = shownRecord(c, profile.record.value());
         ASSERT_EQ(tag(record), '~') << m.fullName;
-        browse::InfoRecord article = browse::splitInfo(record);
+        database::InfoRecord article = database::splitInfo(record);
         EXPECT_EQ(profile.level, 2) << m.fullName;
         EXPECT_EQ(article.mask, m.maskBit) << m.fullName;
         EXPECT_EQ(article.photo, m.photo) << m.fullName;
@@ -227,7 +228,7 @@ TEST(ShippedData, EveryGameSongHasALineToQuote) {
     const auto& game = c.lists[database::GameSongs];
     ASSERT_FALSE(game.empty());
     // The board draws songs until it meets one; a song at the top would be all it ever drew.
-    EXPECT_EQ(game.front().level, 1) << game.front().text;
+    EXPECT_EQ(game.front().level, 1) << game.front().title;
     ASSERT_FALSE(c.soloQuote.empty());
     EXPECT_EQ(c.soloQuote.front().text.substr(0, 1), " ")
         << "solo songs would join the last band album";
@@ -240,7 +241,7 @@ TEST(ShippedData, EveryGameSongHasALineToQuote) {
             << title << " has no line the game may quote";
     };
     for (const Entry& e : game)
-        if (e.level == 2) check(e.text, e.itemData);
+        if (e.level == 2) check(e.title, e.record.value());
     for (const auto& line : c.soloQuote)
         if (line.text.substr(0, 1) != " ")
             check(std::string(cp1252::trimEnd(line.text)), line.itemData);
@@ -251,7 +252,7 @@ TEST(ShippedData, TheInformationListHoldsNoRelease) {
     ASSERT_TRUE(shipped().ok()) << shipped().error;
     // A release there would be captioned as an article and would open onto nothing.
     for (const Entry& e : c.lists[database::Information])
-        EXPECT_NE(tag(shownRecord(c, e.itemData)), '|') << e.text;
+        EXPECT_NE(tag(shownRecord(c, e.record.value())), '|') << e.title;
 }
 
 TEST(ShippedData, EveryReleaseOpensOntoItsSongs) {
@@ -260,13 +261,13 @@ TEST(ShippedData, EveryReleaseOpensOntoItsSongs) {
     for (int list : {database::Band, database::Solo}) {
         const auto& entries = c.lists[list];
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (tag(shownRecord(c, entries[i].itemData)) != '|') continue;
+            if (tag(shownRecord(c, entries[i].record.value())) != '|') continue;
             const std::vector<std::size_t> tracks = tracksUnder(entries, i);
             EXPECT_FALSE(tracks.empty())
-                << "list " << list << " \"" << entries[i].text << "\" has no songs";
+                << "list " << list << " \"" << entries[i].title << "\" has no songs";
             for (std::size_t t : tracks)
-                EXPECT_EQ(tag(shownRecord(c, entries[t].itemData)), '&')
-                    << entries[i].text << " / " << entries[t].text;
+                EXPECT_EQ(tag(shownRecord(c, entries[t].record.value())), '&')
+                    << entries[i].title << " / " << entries[t].title;
         }
     }
 }
@@ -307,9 +308,10 @@ TEST(ShippedData, EverySingleSitsWithItsSongsAfterTheAlbums) {
     int lastAlbum = -1, firstSingle = -1;
     const auto& band = c.lists[database::Band];
     for (std::size_t i = 0; i < band.size(); ++i) {
-        if (tag(shownRecord(c, band[i].itemData)) != '|') continue;
-        const bool isSingle = std::any_of(std::begin(singles), std::end(singles),
-                                          [&](const Single& s) { return s.title == band[i].text; });
+        if (tag(shownRecord(c, band[i].record.value())) != '|') continue;
+        const bool isSingle =
+            std::any_of(std::begin(singles), std::end(singles),
+                        [&](const Single& s) { return s.title == band[i].title; });
         if (!isSingle) lastAlbum = static_cast<int>(i);
         if (isSingle && firstSingle < 0) firstSingle = static_cast<int>(i);
     }
@@ -328,11 +330,12 @@ TEST(ShippedData, EverySingleSitsWithItsSongsAfterTheAlbums) {
         ASSERT_GE(tracks.size(), 2u) << where << " lacks its B-side";
         // The A-side is the album's song itself, not a second copy of it.
         const Entry& aSide = entries[tracks.front()];
-        EXPECT_EQ(aSide.text, single.title);
+        EXPECT_EQ(aSide.title, single.title);
         const int albumSong = songOf(c, single.list, single.album, single.title);
         ASSERT_GE(albumSong, 0) << where << " is not a song of " << single.album;
-        EXPECT_EQ(tag(c.records[static_cast<std::size_t>(aSide.itemData)]), '^') << where;
-        EXPECT_EQ(shownRecord(c, aSide.itemData).data(), shownRecord(c, albumSong).data()) << where;
+        EXPECT_EQ(tag(c.records[static_cast<std::size_t>(aSide.record.value())]), '^') << where;
+        EXPECT_EQ(shownRecord(c, aSide.record.value()).data(), shownRecord(c, albumSong).data())
+            << where;
     }
 }
 
@@ -341,7 +344,7 @@ TEST(ShippedData, NoSongIsInTheGameTwice) {
     ASSERT_TRUE(shipped().ok()) << shipped().error;
     std::vector<const char*> songs;  // the records the game quotes, references followed
     for (const Entry& e : c.lists[database::GameSongs])
-        if (e.level == 2) songs.push_back(shownRecord(c, e.itemData).data());
+        if (e.level == 2) songs.push_back(shownRecord(c, e.record.value()).data());
     for (const auto& line : c.soloQuote)
         if (line.text.substr(0, 1) != " ") songs.push_back(shownRecord(c, line.itemData).data());
     std::sort(songs.begin(), songs.end());

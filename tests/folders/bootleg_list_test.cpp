@@ -2,22 +2,49 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "folders/bootleg_menu.h"
 #include "folders/folder_lines.h"
 
-using platform::OutlineEntry;
+using database::EntryKind;
 using platform::OutlineModel;
 
+namespace {
+
+void open(OutlineModel& list, int folder) {
+    list.expand(folder);
+    list.setPicture(folder, OutlineModel::Open);
+}
+
+std::vector<int> openFolders(const OutlineModel& list) {
+    std::vector<int> open;
+    for (int i = 0; i < list.count(); ++i) {
+        EXPECT_EQ(list.expanded(i), list.picture(i) == OutlineModel::Open) << i;
+        if (list.picture(i) == OutlineModel::Open) open.push_back(i);
+    }
+    return open;
+}
+
+}  // namespace
+
 TEST(BootlegList, EveryLineBecomesOneEntryEveryFolderClosed) {
-    const std::vector<OutlineEntry> expected = {
-        {"Live", 1, OutlineModel::Closed, 0, false},
-        {"Intro (live)", 2, OutlineModel::Leaf, 0, false},
-        {"Encore", 2, OutlineModel::Leaf, 0, false},
-        {"", 1, OutlineModel::Closed, 0, false},
-        {"", 2, OutlineModel::Leaf, 0, false},
+    const std::vector<std::string> lines = {"Live", " 117 Intro (live)", " 5 Encore", "", " 7 "};
+    const std::vector<database::Entry> expected = {
+        {"Live", 1, EntryKind::Heading, {}}, {"Intro (live)", 2, EntryKind::Song, 117},
+        {"Encore", 2, EntryKind::Song, 5},   {"", 1, EntryKind::Heading, {}},
+        {"", 2, EntryKind::Song, 7},
     };
-    EXPECT_EQ(folders::folderEntries({"Live", " 117 Intro (live)", " 5 Encore", "", " 7 "}),
-              expected);
+    EXPECT_EQ(folders::folderEntries(lines), expected);
+    OutlineModel list;
+    folders::drawFolders(list, lines);
+    ASSERT_EQ(list.count(), 5);
+    for (int i = 0; i < list.count(); ++i) {
+        EXPECT_EQ(list.text(i), expected[static_cast<std::size_t>(i)].title);
+        EXPECT_EQ(list.picture(i), list.level(i) == 1 ? OutlineModel::Closed : OutlineModel::Leaf);
+        EXPECT_FALSE(list.expanded(i));
+    }
+    EXPECT_EQ(list.current(), -1);
 }
 
 // Adding to the first of several folders while two later ones are open: exactly those two
@@ -25,24 +52,93 @@ TEST(BootlegList, EveryLineBecomesOneEntryEveryFolderClosed) {
 TEST(BootlegList, AnAddedSongKeepsTheOpenFoldersAndTheCurrentEntry) {
     folders::Lines lines = {"A", " 1 a", "B", " 2 b", "C", " 3 c", "D"};
     OutlineModel list;
-    list.assign(folders::folderEntries(lines));
-    for (int folder : {2, 4}) {
-        list.expand(folder);
-        list.setPicture(folder, OutlineModel::Open);
-    }
+    folders::drawFolders(list, lines);
+    for (int folder : {2, 4}) open(list, folder);
     list.setCurrent(5);
-    const folders::OpenState before = folders::noteOpenState(list);
     const std::optional<int> added = folders::addSong(lines, 0, 9, "new");
     ASSERT_EQ(added, 2);
-    list.assign(folders::folderEntries(lines));
-    folders::restoreOpenState(list, before, *added);
-    for (int i = 0; i < list.count(); ++i) {
-        const bool open = i == 3 || i == 5;
-        EXPECT_EQ(list.expanded(i), open) << i;
-        EXPECT_EQ(list.picture(i) == OutlineModel::Open, open) << i;
-    }
+    folders::redrawFolders(list, lines, *added, 1);
+    EXPECT_EQ(openFolders(list), (std::vector<int>{3, 5}));
     EXPECT_EQ(list.current(), 6);
     EXPECT_EQ(list.text(6), "c");
+    EXPECT_EQ(list.text(2), "new");
+}
+
+// The list is drawn from the lines after every command; what the user opened stays open
+// and the entry they were on stays current wherever it moved to.
+TEST(BootlegList, EachCommandRedrawsTheListWithWhatTheUserOpened) {
+    struct Case {
+        const char* name;
+        std::function<std::pair<int, int>(folders::Lines&)> command;  // at, count
+        std::vector<int> open;
+        int current;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"CreateFolder",
+         [](folders::Lines& l) {
+             return std::pair{*folders::createFolder(l, "E"), 1};
+         },
+         {2, 4},
+         5,
+         {"A", "a", "B", "b", "C", "c", "D", "E"}},
+        {"RenameSong",
+         [](folders::Lines& l) {
+             folders::rename(l, 3, "bee");
+             return std::pair{3, 0};
+         },
+         {2, 4},
+         5,
+         {"A", "a", "B", "bee", "C", "c", "D"}},
+        {"DeleteFolderAbove",
+         [](folders::Lines& l) {
+             return std::pair{0, -folders::removeEntry(l, 0)};
+         },
+         {0, 2},
+         3,
+         {"B", "b", "C", "c", "D"}},
+        {"DeleteTheCurrentSong",
+         [](folders::Lines& l) {
+             return std::pair{5, -folders::removeEntry(l, 5)};
+         },
+         {2, 4},
+         -1,
+         {"A", "a", "B", "b", "C", "D"}},
+        {"DeleteAnOpenFolder",
+         [](folders::Lines& l) {
+             return std::pair{2, -folders::removeEntry(l, 2)};
+         },
+         {2},
+         3,
+         {"A", "a", "C", "c", "D"}},
+    };
+    for (const Case& c : cases) {
+        folders::Lines lines = {"A", " 1 a", "B", " 2 b", "C", " 3 c", "D"};
+        OutlineModel list;
+        folders::drawFolders(list, lines);
+        for (int folder : {2, 4}) open(list, folder);
+        list.setCurrent(5);
+        const auto [at, count] = c.command(lines);
+        folders::redrawFolders(list, lines, at, count);
+        EXPECT_EQ(openFolders(list), c.open) << c.name;
+        EXPECT_EQ(list.current(), c.current) << c.name;
+        std::vector<std::string> texts;
+        for (int i = 0; i < list.count(); ++i) texts.push_back(list.text(i));
+        EXPECT_EQ(texts, c.texts) << c.name;
+    }
+}
+
+// A folder left open when its last song went opens onto the next song added to it.
+TEST(BootlegList, AnOpenFolderThatLostItsSongsShowsTheNextOne) {
+    folders::Lines lines = {"A", " 1 a"};
+    OutlineModel list;
+    folders::drawFolders(list, lines);
+    open(list, 0);
+    folders::redrawFolders(list, lines, 1, -folders::removeEntry(lines, 1));
+    EXPECT_EQ(list.picture(0), OutlineModel::Open);
+    folders::redrawFolders(list, lines, *folders::addSong(lines, 0, 2, "b"), 1);
+    EXPECT_TRUE(list.expanded(0));
+    EXPECT_TRUE(list.isShown(1));
 }
 
 TEST(BootlegMenu, OffersWhatTheVisibleListAllows) {

@@ -36,10 +36,14 @@ TEST(SongLineName, IsEverythingAfterTheSecondSpace) {
         EXPECT_EQ(songLineName(c.line), c.name) << c.line;
 }
 
-TEST(FaveArray, TheRecordOfAnEntryIsTheNumberOfItsSongLine) {
-    const FaveArray store{{"Live", " 117 Intro (live)", " 45 Encore", "Studio"}};
-    EXPECT_EQ(store.recordOf(1), 117);
-    EXPECT_EQ(store.recordOf(2), 45);
-    for (int folderOrOffTheList : {0, 3, -1, 4})
-        EXPECT_EQ(store.recordOf(folderOrOffTheList), std::nullopt);
+TEST(FaveArray, EachLineIsAFolderOrASongWithTheRecordOfItsNumber) {
+    using database::EntryKind;
+    const FaveArray store{{"Live", " 117 Intro (live)", " 45 Encore", "Studio", "  Blank"}};
+    EXPECT_EQ(store.entry(0), (database::Entry{"Live", 1, EntryKind::Heading, {}}));
+    EXPECT_EQ(store.entry(1), (database::Entry{"Intro (live)", 2, EntryKind::Song, 117}));
+    EXPECT_EQ(store.entry(2)->record, 45);
+    EXPECT_EQ(store.entry(3)->record, std::nullopt);
+    // A song line without a number is still a song; it shows nothing.
+    EXPECT_EQ(store.entry(4), (database::Entry{"Blank", 2, EntryKind::Song, {}}));
+    for (int offTheList : {-1, 5}) EXPECT_EQ(store.entry(offTheList), std::nullopt);
 }

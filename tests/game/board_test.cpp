@@ -43,11 +43,9 @@ TEST(Board, ASongListWithoutSongsCannotFillABoard) {
     testing_support::FixedClock clock;
     Board board;
     board.squareValue[3][4] = 75;
-    platform::OutlineModel empty;
-    EXPECT_FALSE(game::fillBoard(board, empty, clock));
-    platform::OutlineModel headingsOnly;
-    headingsOnly.append({"First Album", 1, platform::Closed, 0});
-    headingsOnly.append({" Solo Album", 1, platform::Closed, 0});
+    EXPECT_FALSE(game::fillBoard(board, {}, clock));
+    const game::SongEntries headingsOnly = {{"First Album", 1, database::EntryKind::Heading, {}},
+                                            {" Solo Album", 1, database::EntryKind::Heading, 9}};
     EXPECT_FALSE(game::fillBoard(board, headingsOnly, clock));
     EXPECT_EQ(board.value({3, 4}), 75);
     EXPECT_FALSE(game::hasSong(headingsOnly));

@@ -111,11 +111,10 @@ TEST_F(QuoteGameTest, ASquareWhoseSongHasNoQuoteTakesAnotherSong) {
 TEST_F(QuoteGameTest, NoGameWithoutASongToQuoteAndTheLastOneStands) {
     start({12});
     answer(0, Reply::ThisOne, 1);
-    platform::OutlineModel dullOnly;
-    dullOnly.append({"First Album", 1, platform::Closed, 0});
-    dullOnly.append({"Dull Song", 2, platform::Leaf, 3});
+    const game::SongEntries dullOnly = {{"First Album", 1, database::EntryKind::Heading, {}},
+                                        {"Dull Song", 2, database::EntryKind::Song, 3}};
     EXPECT_FALSE(game.start(dullOnly, list.records, clock));
-    EXPECT_FALSE(game.start(platform::OutlineModel(), list.records, clock));
+    EXPECT_FALSE(game.start({}, list.records, clock));
     EXPECT_EQ(game.squaresPlayed(), 1);
     EXPECT_EQ(game.score(0), 100);
     EXPECT_TRUE(game.board().song({0, 0}).played());

@@ -5,26 +5,25 @@
 #include <string>
 #include <vector>
 
+#include "database/catalogue.h"
 #include "platform/clock.h"
-#include "platform/outline_model.h"
 
 namespace game_testing {
 
 // 0 First Album, 1 Alpha Song, 2 Beta Song, 3 Second Album, 4 Dull Song (nothing to quote),
 // 5 Gamma Song. Each quotable song's lines end with its own word: "... of alpha".
 struct SongList {
-    platform::OutlineModel songs;
+    std::vector<database::Entry> songs;
     std::vector<std::string> records;
 
     SongList() {
+        using database::EntryKind;
         records = {"#", lyrics("alpha"), lyrics("beta"), "&0Credits`Comments`just the one line",
                    lyrics("gamma")};
-        songs.append({"First Album", 1, platform::Closed, 0});
-        songs.append({"Alpha Song", 2, platform::Leaf, 1});
-        songs.append({"Beta Song", 2, platform::Leaf, 2});
-        songs.append({"Second Album", 1, platform::Closed, 0});
-        songs.append({"Dull Song", 2, platform::Leaf, 3});
-        songs.append({"Gamma Song", 2, platform::Leaf, 4});
+        songs = {
+            {"First Album", 1, EntryKind::Heading, {}}, {"Alpha Song", 2, EntryKind::Song, 1},
+            {"Beta Song", 2, EntryKind::Song, 2},       {"Second Album", 1, EntryKind::Heading, {}},
+            {"Dull Song", 2, EntryKind::Song, 3},       {"Gamma Song", 2, EntryKind::Song, 4}};
     }
 
     static std::string lyrics(const std::string& word) {

@@ -39,3 +39,9 @@ TEST(LeadingNumber, TheNumberBeforeAnythingElse) {
                           {"99999999999", 0}})
         EXPECT_EQ(leadingNumber(c.field), c.value) << c.field;
 }
+
+TEST(ThreeDigits, ZerosInFrontUpToThreeDigits) {
+    for (const auto& [number, text] :
+         {std::pair{7, "007"}, {42, "042"}, {600, "600"}, {1000, "1000"}, {0, "000"}, {-1, "-1"}})
+        EXPECT_EQ(platform::threeDigits(number), text) << number;
+}

@@ -48,6 +48,11 @@ TEST(TitleCompile, TurnsArticlesRoundAndNamesTheHeading) {
     const std::vector<TitleEntry> expected = {
         {"A X", {1, 0}}, {"X, A", {1, 0}}, {"The Y (A X)", {1, 1}}, {"Y, The (A X)", {1, 1}}};
     EXPECT_EQ(all, expected);
+    // The other way round: "The" before a heading, "A" before a leaf.
+    Catalogue other;
+    other.lists[2] = modelOf({{1, "The Group"}, {2, "A Song"}});
+    EXPECT_EQ(other.texts(""),
+              (Texts{"The Group", "Group, The", "A Song (The Group)", "Song, A (The Group)"}));
 }
 
 TEST(TitleCompile, KeepsWhatStartsWithThePrefix) {

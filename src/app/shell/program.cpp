@@ -130,11 +130,13 @@ void Program::buildMainWindow() {
         game::GameParts{window, c.title, c.lists, c.pages, c.game, c.setup, menus, *m_pictures,
                         m_catalogue, *m_env.clock, [this](int tab) { m_browser->selectTab(tab); },
                         [this] { saveSettingsAndEnd(); }});
-    m_browser = std::make_unique<browse::Browser>(
-        browse::BrowserParts{window, c.title, c.lists, c.pages, c.info, c.album, c.song, c.status,
-                             window.timer1(), *menus.ShowGraphics, *m_pictures, m_catalogue,
-                             [this](int index) { return m_faveArray.recordOf(index); },
-                             [this] { m_game->echoAnswer(); }});
+    m_browser = std::make_unique<browse::Browser>(browse::BrowserParts{
+        window, c.title, c.lists, c.pages, c.info, c.album, c.song, c.status, window.timer1(),
+        *menus.ShowGraphics, *m_pictures, m_catalogue,
+        [this](int list, int index) {
+            return list == database::Bootlegs ? m_faveArray.entry(index) : m_game->songEntry(index);
+        },
+        [this] { m_game->echoAnswer(); }});
     m_search = std::make_unique<search::Search>(search::SearchParts{
         window, c.lists, c.pages, c.info, c.album, c.song, menus, *m_browser, m_catalogue,
         *m_findWindow, [this](const QString& text) { showStatus(text, 0); },

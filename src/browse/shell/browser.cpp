@@ -143,13 +143,33 @@ OutlineModel& Browser::model(int list) {
     return m_parts.lists.Outline[static_cast<size_t>(list)]->model();
 }
 
+const database::Entry* Browser::catalogueEntry(int list, int index) const {
+    if (list < database::Information || list > database::Solo) return nullptr;
+    const std::vector<database::Entry>& entries =
+        m_parts.catalogue.lists[static_cast<size_t>(list)];
+    if (index < 0 || index >= static_cast<int>(entries.size())) return nullptr;
+    return &entries[static_cast<size_t>(index)];
+}
+
+std::optional<database::Entry> Browser::entry(int list, int index) const {
+    if (const database::Entry* own = catalogueEntry(list, index)) return *own;
+    if ((list == database::Bootlegs || list == database::GameSongs) && m_parts.changingEntry)
+        return m_parts.changingEntry(list, index);
+    return std::nullopt;
+}
+
+bool Browser::isHeading(int list, int index) const {
+    const std::optional<database::Entry> shown = entry(list, index);
+    return shown && shown->kind == database::EntryKind::Heading;
+}
+
 std::string_view Browser::tableRecord(int list, int index) const {
-    const OutlineModel& outline = m_parts.lists.Outline[static_cast<size_t>(list)]->model();
-    if (!outline.isValid(index)) return "#";
-    // A bootleg entry's record is named by its folder line; a folder line names none.
-    const std::optional<int> number = list == database::Bootlegs
-                                          ? m_parts.bootlegRecord(index)
-                                          : std::optional<int>(outline.itemData(index));
+    std::optional<int> number;
+    if (const database::Entry* own = catalogueEntry(list, index))
+        number = own->record;
+    else if (const std::optional<database::Entry> shown = entry(list, index))
+        number = shown->record;
+    // A folder names no record.
     const std::vector<std::string>& records = m_parts.catalogue.records;
     if (!number || *number < 0 || *number >= static_cast<int>(records.size())) return "#";
     return records[static_cast<size_t>(*number)];
@@ -357,16 +377,18 @@ void Browser::openTab(int tab) {
 }
 
 void Browser::toggleEntry(int list) {
-    if (browse::toggleEntry(model(list), list) == Toggle::Empty)
+    const IsHeading heading = [this, list](int i) { return isHeading(list, i); };
+    if (browse::toggleEntry(model(list), list, heading) == Toggle::Empty)
         platform::prompts().message(&m_parts.window, "This folder is empty.",
                                     platform::Icon::Exclamation);
 }
 
 void Browser::goToItem(int list, int entry, bool refresh) {
     if (list < 0 || list >= static_cast<int>(m_parts.lists.Selection.size())) return;
+    const IsHeading heading = [this, list](int i) { return isHeading(list, i); };
     const RecordOf resolved = [this, list](int i) { return getRecord(list, i); };
     const RecordOf raw = [this, list](int i) { return tableRecord(list, i); };
-    if (!openAt(model(list), list, entry, resolved, raw)) return;
+    if (!openAt(model(list), list, entry, heading, resolved, raw)) return;
     selectTab(list);
     if (refresh) m_parts.lists.Outline[static_cast<size_t>(list)]->repaint();
     display(list);

@@ -12,14 +12,12 @@
 #include <string_view>
 
 #include "browse/position.h"
+#include "database/catalogue.h"
 
 class QAction;
 class QTimer;
 class QWidget;
 
-namespace database {
-struct Catalogue;
-}
 namespace platform {
 class OutlineModel;
 }
@@ -54,8 +52,10 @@ struct BrowserParts {
     const QAction& showGraphics;
     const ui::PictureStore& pictures;
     const database::Catalogue& catalogue;
-    // The record number of entry index of the Bootlegs list; none for a folder.
-    std::function<std::optional<int>(int index)> bootlegRecord;
+    // The entry at index of the lists that change while the program runs: the Bootlegs
+    // list (3), drawn from the folder store, and the quiz list (4), the game's. None off
+    // the list.
+    std::function<std::optional<database::Entry>(int list, int index)> changingEntry;
     // Display of the quiz list (4): the game echoes the chosen answer.
     std::function<void()> quizDisplay;
 };
@@ -66,6 +66,8 @@ class Browser : public QObject {
     explicit Browser(BrowserParts parts, QObject* parent = nullptr);
 
     void display(int list);
+    // What entry index of list is; none off the list.
+    std::optional<database::Entry> entry(int list, int index) const;
     // The record behind an entry, references followed; "#" for a folder of list 3.
     std::string_view getRecord(int list, int index) const;
     void showPage(int page);
@@ -97,6 +99,9 @@ class Browser : public QObject {
     void keyToTab(int tab);
     void keyToSide(int side);
     platform::OutlineModel& model(int list);
+    // Lists 0 to 2 are read in place: the text search reads every entry of them.
+    const database::Entry* catalogueEntry(int list, int index) const;
+    bool isHeading(int list, int index) const;
     std::string_view tableRecord(int list, int index) const;
     void render(const PageView& view);
     void showPhoto(const InfoView& info, const QString& name);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "platform/months.h"
 #include "platform/shell/colour.h"
 #include "platform/shell/key_codes.h"
 #include "platform/shell/text.h"
@@ -29,10 +30,6 @@ constexpr platform::Rgb kDarkBlue{0, 0, 64};
 constexpr int kDesignWidth = 6975;
 constexpr int kDesignHeight = 3045;
 constexpr ui::Typeface kTimes12{"Times New Roman", 12};
-
-constexpr const char* kMonthNames[kMonths] = {"January",   "February", "March",    "April",
-                                              "May",       "June",     "July",     "August",
-                                              "September", "October",  "November", "December"};
 
 // One control a line, so that the table reads like the layout it mirrors.
 // clang-format off
@@ -97,7 +94,8 @@ CalendarWindow::CalendarWindow(Lists lists, platform::Date today, QWidget* paren
 void CalendarWindow::load(platform::Date today) {
     platform::centreWindow(*this);
     for (int day = 1; day <= kDays; ++day) m_controls.Combo1->addItem(QString::number(day));
-    for (const char* month : kMonthNames) m_controls.Combo2->addItem(month);
+    for (std::string_view month : platform::kMonthNames)
+        m_controls.Combo2->addItem(platform::fromCp1252(month));
     const auto select = [](QComboBox& box, int index) {
         box.setCurrentIndex(index >= 0 && index < box.count() ? index : 0);
     };

@@ -66,9 +66,9 @@ Standing Bootlegs::standing() const {
     for (int n = 0; n < static_cast<int>(m_parts.lists.Selection.size()); ++n)
         if (!m_parts.lists.Outline[static_cast<size_t>(n)]->isHidden()) standing.visibleList = n;
     if (standing.visibleList >= 0) {
-        const OutlineModel& shown = list(standing.visibleList);
-        standing.songCurrent =
-            shown.isValid(shown.current()) && shown.picture(shown.current()) == OutlineModel::Leaf;
+        const std::optional<database::Entry> current =
+            m_parts.browser.entry(standing.visibleList, list(standing.visibleList).current());
+        standing.songCurrent = current && current->kind == database::EntryKind::Song;
     }
     const int current = list(kBootlegs).current();
     standing.bootlegCurrent =
@@ -76,7 +76,11 @@ Standing Bootlegs::standing() const {
     return standing;
 }
 
-void Bootlegs::rebuildFolders() { list(kBootlegs).assign(folderEntries(m_parts.store.lines)); }
+void Bootlegs::rebuildFolders() { drawFolders(list(kBootlegs), m_parts.store.lines); }
+
+void Bootlegs::redraw(int at, int count) {
+    redrawFolders(list(kBootlegs), m_parts.store.lines, at, count);
+}
 
 void Bootlegs::prepareMenu() {
     ui::MainMenus& menus = m_parts.menus;
@@ -109,27 +113,23 @@ void Bootlegs::addSong(int folder) {
     if (!enabledCommands(standing()).addSong) return;
     const int source =
         m_parts.lists.Outline[database::Band]->isHidden() ? database::Solo : database::Band;
-    const OutlineModel& songs = list(source);
-    const int song = songs.current();
-    OutlineModel& bootlegs = list(kBootlegs);
-    if (bootlegs.count() == 0) {
+    const std::optional<database::Entry> song =
+        m_parts.browser.entry(source, list(source).current());
+    if (!song || !song->record) return;
+    if (m_parts.store.lines.empty()) {
         prompts().message(&m_parts.window, "You haven't created any bootleg folders!",
                           Icon::Exclamation);
         return;
     }
-    const QString name =
-        m_parts.dialog.ask("Add Song", "You can call this song a different name if you wish:",
-                           platform::fromCp1252(songs.text(song)));
+    const QString name = m_parts.dialog.ask(
+        "Add Song",
+        "You can call this song a different name if you wish:", platform::fromCp1252(song->title));
     if (name.isEmpty()) return;
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::optional<int> added = folders::addSong(
-        m_parts.store.lines, folder, songs.itemData(song), platform::toCp1252(name));
-    if (added) {
-        const OpenState before = noteOpenState(bootlegs);
-        rebuildFolders();
-        restoreOpenState(bootlegs, before, *added);
-    }
+    const std::optional<int> added =
+        folders::addSong(m_parts.store.lines, folder, *song->record, platform::toCp1252(name));
+    if (added) redraw(*added, 1);
     QApplication::restoreOverrideCursor();
 }
 
@@ -145,7 +145,7 @@ void Bootlegs::createFolder() {
                           Icon::Exclamation);
         return;
     }
-    list(kBootlegs).append({m_parts.store.lines.back(), 1, OutlineModel::Closed, 0, false});
+    redraw(*created, 1);
 }
 
 void Bootlegs::rename() {
@@ -158,7 +158,7 @@ void Bootlegs::rename() {
     const std::optional<std::string> name =
         folders::rename(m_parts.store.lines, entry, platform::toCp1252(typed));
     if (!name) return;
-    bootlegs.setText(entry, *name);
+    redraw(entry, 0);
     if (!song) return;
     // The song's folder is closed and opened again, so that it is drawn anew.
     const int folder = bootlegs.parent(entry);
@@ -181,8 +181,7 @@ void Bootlegs::deleteItem() {
                                   : QStringLiteral("Are you sure you want to delete this folder?");
     if (prompts().message(&m_parts.window, question, Icon::Question, Buttons::YesNo) != Answer::Yes)
         return;
-    removeEntry(m_parts.store.lines, entry);
-    bootlegs.remove(entry);
+    redraw(entry, -removeEntry(m_parts.store.lines, entry));
     if (song && bootlegs.isValid(bootlegs.current())) m_parts.browser.display(kBootlegs);
 }
 
@@ -193,9 +192,8 @@ void Bootlegs::moveSong(int step) {
     const int entry = bootlegs.current();
     const std::optional<int> moved = folders::moveSong(m_parts.store.lines, entry, step);
     if (!moved) return;
-    const std::string text = bootlegs.text(entry);
-    bootlegs.remove(entry);
-    bootlegs.insert(*moved, {text, 2, OutlineModel::Leaf, 0, false});
+    // Two songs change places: nothing else moves.
+    redraw(entry, 0);
     bootlegs.setCurrent(*moved);
     m_parts.browser.display(kBootlegs);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The menu "Boot&legs" and the Bootlegs list (list 3): adding the current song of the
 // band or solo list to a folder, creating, renaming and deleting folders and songs, and
-// moving a song within its folder. The store's lines (FaveArray) and list 3 change
-// together, line for line; the core decides each change (folder_lines.h), this class asks
-// the user and mirrors it on the list. Showing an entry is the browser's.
+// moving a song within its folder. The store's lines (FaveArray) are the list's only
+// source: the core decides each change to them (folder_lines.h), this class asks the user
+// and then draws list 3 anew from the lines (bootleg_list.h). Showing an entry is the
+// browser's.
 
 #include <QObject>
 
@@ -58,6 +59,8 @@ class Bootlegs : public QObject {
     void connectMenus();
     Standing standing() const;
     platform::OutlineModel& list(int n) const;
+    // List 3 from the store after count lines came in at index at (negative: went).
+    void redraw(int at, int count);
     void moveSong(int step);
 
     BootlegParts m_parts;

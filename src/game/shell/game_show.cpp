@@ -22,6 +22,7 @@
 #include "platform/shell/prompts.h"
 #include "platform/shell/text.h"
 #include "platform/shell/twips.h"
+#include "ui/outline_entries.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_controls.h"
 #include "ui/shell/main_menus.h"
@@ -142,11 +143,20 @@ void GameShow::connectControls() {
     connect(m_gridTimer, &QTimer::timeout, this, &GameShow::flash);
 }
 
-platform::OutlineModel& GameShow::songs() {
+platform::OutlineModel& GameShow::songList() {
     return m_parts.lists.Outline[database::GameSongs]->model();
 }
 
-void GameShow::recordSongBase() { m_songBase = songs().count(); }
+void GameShow::recordSongBase() {
+    m_songs = m_parts.catalogue.lists[database::GameSongs];
+    m_songBase = static_cast<int>(m_songs.size());
+    songList().assign(ui::outlineEntries(m_songs));
+}
+
+std::optional<database::Entry> GameShow::songEntry(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_songs.size())) return std::nullopt;
+    return m_songs[static_cast<std::size_t>(index)];
+}
 
 bool GameShow::isOpen() const { return !m_parts.pages.Pic[3]->isHidden(); }
 
@@ -208,7 +218,7 @@ void GameShow::startGame() {
                         platform::Icon::None);
         return;
     }
-    if (!m_game.start(songs(), m_parts.catalogue.records, m_parts.clock)) {
+    if (!m_game.start(m_songs, m_parts.catalogue.records, m_parts.clock)) {
         prompts.message(&m_parts.window,
                         "There are no songs to quote from, so the game can't start, sorry...",
                         platform::Icon::None);
@@ -247,7 +257,7 @@ void GameShow::pickSquare(int x, int y) {
     page.GameStatus->setText(
         "It's your turn, dear. Select the song the above quote is from by clicking on the list "
         "on the left.");
-    page.SButton[0]->setEnabled(isSong(songs(), songs().current()));
+    page.SButton[0]->setEnabled(isSong(m_songs, songList().current()));
     page.SButton[1]->setEnabled(true);
     page.SelectedSong->setText("");
     page.SelectedSong->show();
@@ -259,7 +269,7 @@ void GameShow::showQuote() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     quote.setText("");
     const std::optional<std::string> line =
-        m_game.quoteAsked(songs(), m_parts.catalogue.records, m_parts.clock);
+        m_game.quoteAsked(m_songs, m_parts.catalogue.records, m_parts.clock);
     const QString text = line ? platform::fromCp1252(*line) : QString();
     quote.setText(text);
     QApplication::restoreOverrideCursor();
@@ -297,10 +307,10 @@ QString GameShow::squareName(Square square) const {
 
 void GameShow::echoAnswer() {
     if (!m_gridTimer->isActive()) return;
-    const platform::OutlineModel& songs = m_parts.lists.Outline[database::GameSongs]->model();
+    const platform::OutlineModel& songs = songList();
     const int entry = songs.current();
     ui::GamePage& page = m_parts.page;
-    if (songs.isValid(entry) && songs.level(entry) == 2) {
+    if (isSong(m_songs, entry)) {
         const int album = browse::sectionOf(songs, entry);
         page.SelectedSong->setText("'" + platform::fromCp1252(songs.text(entry)) + "' from " +
                                    platform::fromCp1252(album >= 0 ? songs.text(album) : ""));
@@ -316,7 +326,7 @@ void GameShow::answer(int button) {
     ui::GamePage& page = m_parts.page;
     const int player = m_game.currentPlayer();
     const std::optional<Verdict> verdict =
-        m_game.answer(button == 0 ? Reply::ThisOne : Reply::NoIdea, songs().current());
+        m_game.answer(button == 0 ? Reply::ThisOne : Reply::NoIdea, songList().current());
     if (verdict) {
         const QString name = page.PlayerName[static_cast<std::size_t>(player)]->text();
         const bool won = verdict->status != Status::Burnt;
@@ -344,8 +354,15 @@ void GameShow::answer(int button) {
 void GameShow::toggleSoloSongs() {
     platform::OutlineList& list = *m_parts.lists.Outline[database::GameSongs];
     list.hide();
-    game::toggleSoloSongs(list.model(), m_parts.catalogue.soloQuote,
+    list.model().setCurrent(-1);
+    game::toggleSoloSongs(m_songs, m_parts.catalogue.soloQuote,
                           m_parts.setup.IncludeSolo->isChecked(), m_songBase);
+    // The entries the list keeps stay open or closed as the player left them.
+    const int kept = std::min(list.model().count(), static_cast<int>(m_songs.size()));
+    ui::redraw(list.model(), m_songs, [kept](int before) -> std::optional<int> {
+        if (before < kept) return before;
+        return std::nullopt;
+    });
     list.show();
 }
 

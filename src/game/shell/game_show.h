@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "game/quote_game.h"
+#include "game/song_list.h"
 
 class QTimer;
 class QWidget;
@@ -64,9 +65,11 @@ class GameShow : public QObject {
     // Display of the quiz list: while a square flashes, a song names itself and its album
     // and may be given as the answer; anything else clears the choice.
     void echoAnswer();
-    // Start-up, once the lists are filled: the song list's own length, which clearing
-    // "Include solo albums" returns it to.
+    // Start-up, once the catalogue is loaded: the game takes its song list from it and
+    // draws it in Outline(4); clearing "Include solo albums" returns it to that length.
     void recordSongBase();
+    // What entry index of the song list is; none off the list.
+    std::optional<database::Entry> songEntry(int index) const;
 
     // The game page is up.
     bool isOpen() const;
@@ -92,13 +95,14 @@ class GameShow : public QObject {
     void flash();
     // What a screen reader hears for the square.
     QString squareName(Square square) const;
-    platform::OutlineModel& songs();
+    platform::OutlineModel& songList();
 
     GameParts m_parts;
     QTimer* m_gridTimer = nullptr;
     std::unique_ptr<BoardPicture> m_board;
     BoardFocus* m_boardFocus = nullptr;  // the board box's child
     QuoteGame m_game;
+    SongEntries m_songs;  // what Outline(4) shows
     QString m_titleTag;
     int m_previousPage = 0;
     int m_songBase = 0;

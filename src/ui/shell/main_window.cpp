@@ -11,6 +11,7 @@
 #include "platform/shell/outline_list.h"
 #include "platform/shell/pictures.h"
 #include "platform/shell/twips.h"
+#include "ui/outline_entries.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_window_layout.h"
 
@@ -65,8 +66,10 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 void MainWindow::setCatalogue(const database::Catalogue& catalogue) {
-    for (size_t list = 0; list < m_controls.lists.Outline.size(); ++list)
-        m_controls.lists.Outline[list]->model().assign(catalogue.lists[list]);
+    // The Bootlegs list is drawn from the folder store, the quiz list by the game.
+    for (int list : {database::Information, database::Band, database::Solo})
+        m_controls.lists.Outline[static_cast<size_t>(list)]->model().assign(
+            outlineEntries(catalogue.lists[static_cast<size_t>(list)]));
 }
 
 void MainWindow::sizeToScreen() {

@@ -23,7 +23,7 @@ class MainWindow : public QMainWindow {
   public:
     explicit MainWindow(QWidget* parent = nullptr);
 
-    // Fills the five lists from the loaded stores.
+    // Fills the catalogue lists (0 to 2) from the loaded stores.
     void setCatalogue(const database::Catalogue& catalogue);
     // The random source of the thumbnail animation; kept by the caller.
     void setClock(platform::Clock& clock) { m_clock = &clock; }

@@ -4,6 +4,7 @@
 
 #include "browse/shell/browse_fixture.h"
 #include "database/band.h"
+#include "folders/shell/bootlegs.h"
 #include "platform/shell/twips.h"
 
 using platform::OutlineModel;
@@ -33,14 +34,11 @@ class Navigation : public BrowseFixture {
     void key(int n, Qt::Key k) { QTest::keyClick(&list(n), k); }
 
     // Bootleg folders as the folder store leaves them: a folder "Live" with two songs, then
-    // a folder "Empty"; the list mirrors the lines.
+    // a folder "Empty"; the list is drawn from the lines.
     void fillBootlegs() {
         for (const char* line : {"Live", " 12 Harbour (live)", " 17 Chain", "Empty"})
             program->faveArray().lines.push_back(line);
-        model(3).append({"Live", 1, OutlineModel::Closed, 0, false});
-        model(3).append({"Harbour (live)", 2, OutlineModel::Leaf, 0, false});
-        model(3).append({"Chain", 2, OutlineModel::Leaf, 0, false});
-        model(3).append({"Empty", 1, OutlineModel::Closed, 0, false});
+        program->bootlegs()->rebuildFolders();
     }
 };
 

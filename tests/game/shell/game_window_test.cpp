@@ -294,13 +294,23 @@ TEST_F(GameWindow, RestartDuringATurnReturnsToTheSetUp) {
 TEST_F(GameWindow, SoloSongsJoinAndLeaveTheSongList) {
     openGame();
     const int base = model(4).count();
+    // The player's open album stays open; the selection goes.
+    model(4).setCurrent(0);
+    program->browser()->toggleEntry(4);
+    ASSERT_TRUE(model(4).expanded(0));
+    model(4).setCurrent(1);
     QTest::mouseClick(c().setup.IncludeSolo, Qt::LeftButton);
     ASSERT_EQ(model(4).count(), base + 2);
+    EXPECT_EQ(model(4).current(), -1);
     EXPECT_EQ(model(4).text(base), " Solo Album");
+    EXPECT_EQ(model(4).picture(base), platform::OutlineModel::Closed);
     EXPECT_EQ(model(4).text(base + 1), "Delta Song");
+    EXPECT_EQ(model(4).picture(base + 1), platform::OutlineModel::Leaf);
+    EXPECT_TRUE(model(4).expanded(0));
     EXPECT_TRUE(shown(&list(4)));
     QTest::mouseClick(c().setup.IncludeSolo, Qt::LeftButton);
     EXPECT_EQ(model(4).count(), base);
+    EXPECT_TRUE(model(4).expanded(0));
 }
 
 TEST_F(GameWindow, TheBoardSurvivesBeingCoveredAndUncovered) {

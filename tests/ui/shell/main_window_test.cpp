@@ -122,9 +122,9 @@ TEST_F(MainWindowTest, TheListsHoldTheLoadedEntries) {
         ASSERT_EQ(model.count(), static_cast<int>(catalogue.lists[list].size())) << list;
         for (int i = 0; i < model.count(); ++i) {
             const auto& entry = catalogue.lists[list][static_cast<size_t>(i)];
-            EXPECT_EQ(model.text(i), entry.text);
+            EXPECT_EQ(model.text(i), entry.title);
             EXPECT_EQ(model.level(i), entry.level);
-            EXPECT_EQ(model.itemData(i), entry.itemData);
+            EXPECT_EQ(model.itemData(i), entry.record.value_or(0));
         }
     }
 }
