@@ -2,8 +2,10 @@
 // Browsing the catalogue on the main window: Display renders an entry's page (the core's
 // PageView) in one place, and the lists, the tab strip, the song headers, the member
 // shortcuts and GoToItem move through the catalogue. It keeps the position (CurrentItem,
-// ReopenItem). The quiz list's echo and the Bootlegs list's records belong to the game and
-// the folders: the browser is handed them and never finds them itself.
+// ReopenItem). Which list, page and song view are up is the main window's view state: the
+// browser sets it and reads it. The Bootlegs list's records belong to the folders: the
+// browser is handed them and never finds them itself; a display of the quiz list is the
+// game's, and the browser only says that it happened.
 
 #include <QObject>
 #include <functional>
@@ -24,6 +26,7 @@ namespace platform {
 class OutlineModel;
 }
 namespace ui {
+class MainView;
 class PictureStore;
 struct AlbumPage;
 struct InfoPage;
@@ -50,14 +53,13 @@ struct BrowserParts {
     ui::AlbumPage& album;
     ui::SongPage& song;
     ui::StatusStrip& status;  // the member thumbnails
+    ui::MainView& view;
     QTimer& timer1;           // their animation
     const QAction& showGraphics;
     const ui::PictureStore& pictures;
     const database::Catalogue& catalogue;
     // The record number of entry index of the Bootlegs list; none for a folder.
     std::function<std::optional<int>(int index)> bootlegRecord;
-    // Display of the quiz list (4): the game echoes the chosen answer.
-    std::function<void()> quizDisplay;
 };
 
 class Browser : public QObject {
@@ -88,12 +90,13 @@ class Browser : public QObject {
     void openStartupArticle();
 
     const Position& position() const { return m_position; }
+  signals:
+    // Display of the quiz list (4): the game echoes the chosen answer.
+    void quizListDisplayed();
 
   private:
     void connectControls();
     void connectKeys();
-    bool gameShown() const;
-    int shownTab() const;
     void keyToTab(int tab);
     void keyToSide(int side);
     platform::OutlineModel& model(int list);

@@ -16,6 +16,7 @@
 #include "platform/shell/text.h"
 #include "ui/shell/main_controls.h"
 #include "ui/shell/main_menus.h"
+#include "ui/shell/main_view.h"
 
 namespace folders {
 
@@ -63,8 +64,7 @@ OutlineModel& Bootlegs::list(int n) const {
 
 Standing Bootlegs::standing() const {
     Standing standing;
-    for (int n = 0; n < static_cast<int>(m_parts.lists.Selection.size()); ++n)
-        if (!m_parts.lists.Outline[static_cast<size_t>(n)]->isHidden()) standing.visibleList = n;
+    if (!m_parts.view.gameOpen()) standing.visibleList = m_parts.view.tab();
     if (standing.visibleList >= 0) {
         const OutlineModel& shown = list(standing.visibleList);
         standing.songCurrent =
@@ -77,6 +77,11 @@ Standing Bootlegs::standing() const {
 }
 
 void Bootlegs::rebuildFolders() { list(kBootlegs).assign(folderEntries(m_parts.store.lines)); }
+
+void Bootlegs::restoreFolders(const std::vector<std::string>& lines) {
+    m_parts.store.lines.insert(m_parts.store.lines.end(), lines.begin(), lines.end());
+    rebuildFolders();
+}
 
 void Bootlegs::prepareMenu() {
     ui::MainMenus& menus = m_parts.menus;
@@ -107,8 +112,7 @@ void Bootlegs::prepareMenu() {
 
 void Bootlegs::addSong(int folder) {
     if (!enabledCommands(standing()).addSong) return;
-    const int source =
-        m_parts.lists.Outline[database::Band]->isHidden() ? database::Solo : database::Band;
+    const int source = m_parts.view.tab() == database::Band ? database::Band : database::Solo;
     const OutlineModel& songs = list(source);
     const int song = songs.current();
     OutlineModel& bootlegs = list(kBootlegs);

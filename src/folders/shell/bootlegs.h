@@ -3,9 +3,12 @@
 // band or solo list to a folder, creating, renaming and deleting folders and songs, and
 // moving a song within its folder. The store's lines (FaveArray) and list 3 change
 // together, line for line; the core decides each change (folder_lines.h), this class asks
-// the user and mirrors it on the list. Showing an entry is the browser's.
+// the user and mirrors it on the list. Showing an entry is the browser's; which list is up
+// is the main window's view state.
 
 #include <QObject>
+#include <string>
+#include <vector>
 
 class QWidget;
 
@@ -18,6 +21,7 @@ class OutlineModel;
 namespace ui {
 struct ListPanel;
 struct MainMenus;
+class MainView;
 }  // namespace ui
 
 namespace folders {
@@ -31,6 +35,7 @@ struct BootlegParts {
     QWidget& window;  // the parent of their message boxes
     ui::ListPanel& lists;
     ui::MainMenus& menus;
+    const ui::MainView& view;
     FaveArray& store;
     FolderDialog& dialog;
     browse::Browser& browser;
@@ -43,6 +48,8 @@ class Bootlegs : public QObject {
 
     // Refills list 3 from the store, every folder closed.
     void rebuildFolders();
+    // Start-up: the settings file's folder lines join the store, and list 3 shows them.
+    void restoreFolders(const std::vector<std::string>& lines);
     // The menu opens: its submenu of folders, and which commands it offers.
     void prepareMenu();
 

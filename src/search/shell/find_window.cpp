@@ -253,14 +253,41 @@ void FindWindow::command1Click() {
         return;
     }
     if (c.Option5->isChecked() && !selectedTitle()) return;
-    m_findConfirmed = 1;
+    m_confirmed = true;
     hide();
 }
 
 void FindWindow::command2Click() {
-    m_findConfirmed = 0;
+    m_confirmed = false;
     hide();
 }
+
+std::optional<FindRequest> FindWindow::ask() {
+    FindControls& c = m_controls;
+    const QString text1 = c.Text1->text();
+    const QString text2 = c.Text2->text();
+    const bool titles = c.Option5->isChecked();
+    m_confirmed = false;
+    platform::prompts().runModal(*this);
+    if (m_confirmed) return request();
+    // The edits are undone; the mode comes back as a click would bring it.
+    if (c.Text1->text() != text1) c.Text1->setText(text1);
+    if (c.Text2->text() != text2) c.Text2->setText(text2);
+    (titles ? c.Option5 : c.Option6)->setChecked(true);
+    return std::nullopt;
+}
+
+FindRequest FindWindow::request() const {
+    const FindControls& c = m_controls;
+    FindRequest asked;
+    asked.mode = c.Option5->isChecked() ? FindRequest::Mode::Title : FindRequest::Mode::Text;
+    asked.text = platform::toCp1252(c.Text1->text());
+    asked.fromSelection = c.Check1->isChecked();
+    asked.title = selectedTitle();
+    return asked;
+}
+
+void FindWindow::continueFromSelection() { m_controls.Check1->setChecked(true); }
 
 std::optional<TitleRef> FindWindow::selectedTitle() const {
     const QList<QListWidgetItem*> chosen =

@@ -18,9 +18,7 @@ UserSettings::UserSettings(UserSettingsParts parts, QObject* parent)
         connect(m_parts.textSize[static_cast<size_t>(p)], &QAction::triggered, this,
                 [this, p] { setTextSize(p); });
     // Qt has flipped the check mark before triggered() arrives.
-    connect(&m_parts.showGraphics, &QAction::triggered, this, [this] {
-        if (m_parts.graphicsToggled) m_parts.graphicsToggled();
-    });
+    connect(&m_parts.showGraphics, &QAction::triggered, this, &UserSettings::graphicsToggled);
 }
 
 void UserSettings::setTextSize(int position) {
@@ -31,31 +29,24 @@ void UserSettings::setTextSize(int position) {
         m_parts.textSize[static_cast<size_t>(p)]->setChecked(p == position);
 }
 
-void UserSettings::restore() {
-    const Settings saved = readSettingsFile(m_parts.file);
+Settings UserSettings::restore() {
+    Settings saved = readSettingsFile(m_parts.file);
     m_restored = true;
     m_parts.showGraphics.setChecked(saved.showGraphics);
-    m_parts.folderLines.insert(m_parts.folderLines.end(), saved.folderLines.begin(),
-                               saved.folderLines.end());
-    m_parts.rebuildFolders();
     if (saved.textSize) setTextSize(*saved.textSize);
-    if (const auto target = reopenTarget(saved.reopenKey))
-        m_parts.goToItem(target->first, target->second);
+    return saved;
 }
 
-Settings UserSettings::current() const {
+QString UserSettings::save(const std::string& reopenKey,
+                           const std::vector<std::string>& folderLines) const {
+    if (!m_restored) return {};
     Settings now;
     now.showGraphics = m_parts.showGraphics.isChecked();
-    now.reopenKey = m_parts.reopenKey();
+    now.reopenKey = reopenKey;
     for (int p = 0; p < static_cast<int>(m_parts.textSize.size()) && !now.textSize; ++p)
         if (m_parts.textSize[static_cast<size_t>(p)]->isChecked()) now.textSize = p;
-    now.folderLines = m_parts.folderLines;
-    return now;
-}
-
-QString UserSettings::save() const {
-    if (!m_restored) return {};
-    return writeSettingsFile(m_parts.file, current());
+    now.folderLines = folderLines;
+    return writeSettingsFile(m_parts.file, now);
 }
 
 }  // namespace settings

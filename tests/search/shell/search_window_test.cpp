@@ -115,6 +115,12 @@ class SearchWindows : public testing_support::ProgramFixture {
         return s;
     }
 
+    // A step of a text search, as "Find..." runs it when the user confirms.
+    void textStep(const QString& text, bool fromSelection = true) {
+        program->search()->run({search::FindRequest::Mode::Text, platform::toCp1252(text),
+                                fromSelection, std::nullopt});
+    }
+
     void pressCtrlF() { pressOnMainWindow(Qt::Key_F, Qt::ControlModifier); }
     void pressF3() { pressOnMainWindow(Qt::Key_F3); }
 
@@ -170,9 +176,8 @@ TEST_F(SearchWindows, CtrlFTypeEnterThenF3MatchByMatchUntilTheEnd) {
 }
 
 TEST_F(SearchWindows, TheCommentsViewComesUpForAMatchInTheComments) {
-    f().Text1->setText("low tide");
     f().Check1->setChecked(false);
-    program->search()->runSearch();
+    textStep("low tide", false);
     EXPECT_EQ(spot(), (Spot{1, 1, 4, "low tide"}));
     EXPECT_FALSE(c().song.Comments->isHidden());
     EXPECT_TRUE(c().song.SongText->isHidden());
@@ -180,9 +185,7 @@ TEST_F(SearchWindows, TheCommentsViewComesUpForAMatchInTheComments) {
 }
 
 TEST_F(SearchWindows, AMatchThePageDoesNotShowOpensTheEntryWithNothingSelected) {
-    f().Text1->setText("!");
-    f().Check1->setChecked(false);
-    program->search()->runSearch();
+    textStep("!", false);
     EXPECT_EQ(c().title.Title->text(), "Quiet");
     EXPECT_EQ(spot(), (Spot{2, 2, 0, ""}));
     EXPECT_TRUE(prompts.shown.empty());
@@ -204,8 +207,7 @@ class StatusAtMessage : public testing_support::ScriptedPrompts {
 TEST_F(SearchWindows, TheStatusLineNamesTheNeedleDuringAStep) {
     StatusAtMessage watching;
     watching.status = c().status.Status;
-    f().Text1->setText("caf\u00e9 nowhere");
-    program->search()->runSearch();
+    textStep("caf\u00e9 nowhere");
     EXPECT_EQ(watching.statusShown, QStringList{"Searching for CAF\u00c9 NOWHERE..."});
     EXPECT_EQ(c().status.Status->text(), fromCp1252(app::noticeLine()));
 }
@@ -228,7 +230,6 @@ TEST_F(SearchWindows, EnterWithNothingToSearchAndRefusedCharacters) {
     pressCtrlF();
     // Closed: what was typed is undone, and "Find Next" is offered from now on.
     EXPECT_EQ(f().Text1->text(), "");
-    EXPECT_EQ(find().findConfirmed(), 1);
     EXPECT_EQ(menuEnabling(), std::make_pair(true, true));
     EXPECT_EQ(prompts.texts().size(), 1);
     // F3 with still nothing to search says so and moves nothing.
@@ -257,7 +258,7 @@ TEST_F(SearchWindows, ClosingPutsTheFieldsAndTheModeBack) {
 }
 
 TEST_F(SearchWindows, TheBootlegsViewDisablesBothCommands) {
-    find().setFindConfirmed(1);
+    textStep("tide");
     EXPECT_EQ(menuEnabling(), std::make_pair(true, true));
     program->browser()->selectTab(3);
     EXPECT_EQ(menuEnabling(), std::make_pair(false, false));
@@ -348,9 +349,15 @@ TEST_F(SearchWindows, TitleSearchOpensTheChosenTitle) {
     EXPECT_EQ(spot().list, 2);
     EXPECT_EQ(spot().entry, 1);
 
-    // Compiled again since: "Find Next" finds nothing chosen and opens nothing.
-    f().Text2->setText("t");
+    // Letters typed and the window closed: the letters put back are compiled again, and
+    // "Find Next" finds nothing chosen and opens nothing.
+    prompts.onModal = [&](QDialog&) {
+        QTest::keyClicks(f().Text2, "t");
+        QTest::mouseClick(f().Command2, Qt::LeftButton);
+    };
+    pressCtrlF();
     waitForCompile();
+    EXPECT_EQ(f().Text2->text(), "so");
     program->browser()->goToItem(1, 0);
     menus().FindNxt->trigger();
     EXPECT_EQ(c().title.Title->text(), "Harbour");
