@@ -297,6 +297,41 @@ TEST_F(SearchWindows, FocusDecidesWhereTheNextStepStarts) {
     }
 }
 
+// The song page switched from the lyrics to the comments and back, by the header or by
+// the keys: the focus goes with the text shown, and "Find Next" goes on there from its
+// caret instead of starting the song again.
+TEST_F(SearchWindows, FindNextGoesOnInTheTextTheSongPageSwitchedTo) {
+    textStep("t");
+    program->browser()->goToItem(2, 1);  // "A Solo Song": "The lyrics / of the tide"
+    ui::TextPane& lyrics = *c().song.SongText;
+    ui::TextPane& comments = *c().song.Comments;
+    ASSERT_FALSE(lyrics.isHidden());
+    QTest::mouseClick(lyrics.viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_TRUE(lyrics.hasFocus());
+    auto pressHeader = [&](int header, int quarter) {
+        ui::Image& strip = *c().song.LyricsComms[static_cast<size_t>(header)];
+        QTest::mousePress(&strip, Qt::LeftButton, {},
+                          QPoint(strip.width() * quarter / 4, strip.height() / 2));
+    };
+    pressHeader(0, 3);  // "Comments"
+    EXPECT_TRUE(comments.hasFocus());
+    pressF3();
+    EXPECT_EQ(spot(), (Spot{2, 1, 4, "t"}));
+    EXPECT_EQ(comments.selectionStartByte(), 8);  // "A commen|t"
+    EXPECT_TRUE(lyrics.isHidden());
+
+    pressHeader(1, 1);  // "Lyrics"
+    EXPECT_TRUE(lyrics.hasFocus());
+    pressF3();
+    EXPECT_EQ(spot(), (Spot{2, 1, 3, "t"}));
+    EXPECT_EQ(lyrics.selectionStartByte(), 15);  // "of |the tide", after the caret
+
+    QTest::keyClick(&lyrics, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_TRUE(comments.hasFocus());
+    QTest::keyClick(&comments, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_TRUE(lyrics.hasFocus());
+}
+
 TEST_F(SearchWindows, TheTwoHeightsAndTheFramesOnTopOfEachOther) {
     const auto outerHeight = [&] { return platform::windowTwipsGeometry(find()).height; };
     EXPECT_EQ(outerHeight(),
