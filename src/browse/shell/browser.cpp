@@ -341,7 +341,10 @@ void Browser::goToItem(int list, int entry, bool refresh) {
     const RecordOf raw = [this, list](int i) { return tableRecord(list, i); };
     if (!openAt(model(list), list, entry, resolved, raw)) return;
     selectTab(list);
-    if (refresh) m_parts.lists.Outline[static_cast<size_t>(list)]->repaint();
+    platform::OutlineList& outline = *m_parts.lists.Outline[static_cast<size_t>(list)];
+    // The entry stays in sight in its list, however far down it lies.
+    outline.ensureVisible(entry);
+    if (refresh) outline.repaint();
     display(list);
 }
 
