@@ -211,7 +211,7 @@ void GameShow::startGame() {
     m_parts.window.repaint();
     m_board->drawBoard(m_parts.pictures.GridBackGround(m_game.board().backgroundIndex),
                        m_game.board());
-    m_boardFocus->setMark({0, 0});
+    m_boardFocus->resetMark();
     page.Grid->show();
     page.GameOptions->hide();
     page.GameStatus->setText(kChooseSquare);
