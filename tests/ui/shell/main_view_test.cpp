@@ -143,6 +143,26 @@ TEST_F(MainViewTable, EachViewShowsItsControlsAndOffersItsMenus) {
     }
 }
 
+// A list that goes with the focus hands it to the one that comes, whichever way the tabs
+// and the game change, instead of to whatever control follows it.
+TEST_F(MainViewTable, AListThatGoesHandsTheFocusToTheListThatComes) {
+    ui::MainView& view = window().view();
+    struct Step {
+        int tab;
+        bool game;
+        int focused;  // the list that has the focus afterwards
+    };
+    const Step steps[] = {{2, false, 2}, {0, false, 0}, {3, false, 3}, {1, false, 1},
+                          {1, true, 4},  {1, false, 1}, {3, true, 4},  {0, false, 0}};
+    list(view.shownList()).setFocus();
+    for (const Step& step : steps) {
+        view.setTab(step.tab);
+        view.setGameOpen(step.game);
+        EXPECT_TRUE(list(step.focused).hasFocus())
+            << "tab " << step.tab << (step.game ? ", game" : "");
+    }
+}
+
 // One change, one signal; setting what already holds says nothing.
 TEST_F(MainViewTable, AChangeIsSignalledOnce) {
     ui::MainView& view = window().view();
