@@ -90,6 +90,7 @@ class Browser : public QObject {
     void openStartupArticle();
 
     const Position& position() const { return m_position; }
+
   signals:
     // Display of the quiz list (4): the game echoes the chosen answer.
     void quizListDisplayed();

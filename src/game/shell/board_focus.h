@@ -2,9 +2,9 @@
 // The board from the keyboard and for a screen reader. The board takes the focus from the
 // Tab key; the arrow keys then move a mark from square to square, drawn over the board's
 // picture (the picture itself stays as the game drew it) once the keyboard has moved it,
-// and Enter or Space press the marked square as the mouse would. A screen reader sees the board as
-// a table of ten rows of ten cells (board_accessible.h), each named by what the game says of its
-// square.
+// and Enter or Space press the marked square as the mouse would. A screen reader sees the
+// board as a table of ten rows of ten cells (board_accessible.h), each named by what the
+// game says of its square.
 
 #include <QAccessible>
 #include <QString>

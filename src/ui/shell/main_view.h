@@ -35,10 +35,7 @@ class MainView : public QObject {
   public:
     MainView(MainControls& controls, MainMenus& menus, QObject* parent = nullptr);
 
-    const View& value() const { return m_view; }
     int tab() const { return m_view.tab; }
-    std::optional<int> page() const { return m_view.page; }
-    SongView songView() const { return m_view.songView; }
     bool gameOpen() const { return m_view.gameOpen; }
 
     // The list shown, 0 to 4 (the game's during a game).
