@@ -13,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <algorithm>
@@ -159,12 +158,10 @@ struct Session : bench_support::ShippedProgram {
 void BM_FindNextOnTheMainWindowFindingNothing(benchmark::State& state) {
     static Session session;
     if (!session.program) return state.SkipWithError("the program did not start");
-    search::FindControls& f = session.program->findWindow()->controls();
-    f.Text1->setText(kNeedle);
-    const double step = timedPasses(state, [&] {
-        f.Check1->setChecked(false);  // from the start of the lists
-        return secondsOf([&] { session.program->search()->runSearch(); });
-    });
+    // From the start of the lists.
+    const search::FindRequest request{search::FindRequest::Mode::Text, kNeedle, false, {}};
+    const double step = timedPasses(
+        state, [&] { return secondsOf([&] { session.program->search()->run(request); }); });
     state.counters["x_plain"] = step / g_scan.mean(plainScan);
 }
 BENCHMARK(BM_FindNextOnTheMainWindowFindingNothing)->UseManualTime()->Unit(benchmark::kMicrosecond);

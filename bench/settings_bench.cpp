@@ -90,8 +90,10 @@ double settingsPass(benchmark::State& state) {
     QString failed;
     const double seconds = bench_support::secondsOf([&] {
         s.program->faveArray().lines.clear();  // a new start's store is empty
-        s.program->userSettings()->restore();
-        failed = s.program->userSettings()->save();
+        const settings::Settings saved = s.program->userSettings()->restore();
+        s.program->bootlegs()->restoreFolders(saved.folderLines);
+        failed = s.program->userSettings()->save(s.program->browser()->position().toSave(),
+                                                 s.program->faveArray().lines);
     });
     if (!failed.isEmpty()) state.SkipWithError("the settings file was not written");
     return seconds;

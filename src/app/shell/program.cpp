@@ -100,7 +100,10 @@ bool Program::startUp() {
     m_window->repaint();
 
     // From here on a failing step is skipped: nothing below can stop the start-up.
-    m_settings->restore();
+    const settings::Settings saved = m_settings->restore();
+    m_bootlegs->restoreFolders(saved.folderLines);
+    if (const auto target = settings::reopenTarget(saved.reopenKey))
+        m_browser->goToItem(target->first, target->second);
     m_browser->openStartupArticle();
     m_window->activateWindow();
     m_window->controls().lists.Outline[database::Information]->setFocus();
@@ -118,59 +121,63 @@ bool Program::abandonStart() {
     return false;
 }
 
+// Every feature is built before anything connects to it; what one only tells another is
+// a signal, connected once both are there.
 void Program::buildMainWindow() {
     m_window = std::make_unique<ui::MainWindow>();
     ui::MainWindow& window = *m_window;
     ui::MainControls& c = window.controls();
     ui::MainMenus& menus = window.menus();
+    ui::MainView& view = window.view();
     if (m_env.clock) window.setClock(*m_env.clock);
     window.layOut();
+    m_statusLine =
+        new StatusLine(*c.status.Status, window.timer2(), platform::fromCp1252(noticeLine()), this);
 
+    m_browser = std::make_unique<browse::Browser>(
+        browse::BrowserParts{window, c.title, c.lists, c.pages, c.info, c.album, c.song, c.status,
+                             view, window.timer1(), *menus.ShowGraphics, *m_pictures, m_catalogue,
+                             [this](int list, int index) {
+                                 return list == database::Bootlegs ? m_faveArray.entry(index)
+                                                                   : m_game->songEntry(index);
+                             }});
     m_game = std::make_unique<game::GameShow>(
-        game::GameParts{window, c.title, c.lists, c.pages, c.game, c.setup, menus, *m_pictures,
-                        m_catalogue, *m_env.clock, [this](int tab) { m_browser->selectTab(tab); },
-                        [this] { saveSettingsAndEnd(); }});
-    m_browser = std::make_unique<browse::Browser>(browse::BrowserParts{
-        window, c.title, c.lists, c.pages, c.info, c.album, c.song, c.status, window.timer1(),
-        *menus.ShowGraphics, *m_pictures, m_catalogue,
-        [this](int list, int index) {
-            return list == database::Bootlegs ? m_faveArray.entry(index) : m_game->songEntry(index);
-        },
-        [this] { m_game->echoAnswer(); }});
-    m_search = std::make_unique<search::Search>(search::SearchParts{
-        window, c.lists, c.pages, c.info, c.album, c.song, menus, *m_browser, m_catalogue,
-        *m_findWindow, [this](const QString& text) { showStatus(text, 0); },
-        [this] { showStatus(m_statusLine->noticeLine(), 0); }});
-
-    m_bootlegs = std::make_unique<folders::Bootlegs>(
-        folders::BootlegParts{window, c.lists, menus, m_faveArray, *m_folderDialog, *m_browser});
+        game::GameParts{window, c.title, c.lists, c.pages, c.game, c.setup, menus, view,
+                        *m_pictures, m_catalogue, *m_env.clock});
+    m_search = std::make_unique<search::Search>(
+        search::SearchParts{window, c.lists, c.info, c.album, c.song, menus, view, *m_browser,
+                            m_catalogue, *m_findWindow});
+    m_bootlegs = std::make_unique<folders::Bootlegs>(folders::BootlegParts{
+        window, c.lists, menus, view, m_faveArray, *m_folderDialog, *m_browser});
     m_settings = std::make_unique<settings::UserSettings>(settings::UserSettingsParts{
         m_env.settingsFolder + "TAVRO.INI",
         m_env.readSettings,
         *menus.ShowGraphics,
         menus.TextSize,
-        {c.info.InfoText, c.album.AlbumText, c.song.Comments, c.song.SongText},
-        m_faveArray.lines,
-        [this] { m_bootlegs->rebuildFolders(); },
-        [this](int list, std::string_view entry) { m_browser->goToItem(list, entry); },
-        [this] { return m_browser->position().toSave(); },
-        [this] { m_browser->refreshGraphics(); }});
+        {c.info.InfoText, c.album.AlbumText, c.song.Comments, c.song.SongText}});
 
+    connect(m_browser.get(), &browse::Browser::quizListDisplayed, m_game.get(),
+            &game::GameShow::echoAnswer);
+    connect(m_game.get(), &game::GameShow::exitRequested, this, &Program::saveSettingsAndEnd);
+    connect(m_settings.get(), &settings::UserSettings::graphicsToggled, m_browser.get(),
+            &browse::Browser::refreshGraphics);
+    connect(m_search.get(), &search::Search::stepStarted, this,
+            [this](const QString& text) { showStatus(text, 0); });
+    connect(m_search.get(), &search::Search::stepEnded, this,
+            [this] { showStatus(m_statusLine->noticeLine(), 0); });
     connect(&window, &ui::MainWindow::closeRequested, this, [this] {
         // Closing the window during a game ends the game first.
         if (m_game->isOpen()) m_game->closeGame();
         saveSettingsAndEnd();
     });
-    connect(menus.SaveAs, &QAction::triggered, this, [&window, &c] {
-        browse::saveArticle({window, c.title, c.pages, c.info, c.album, c.song});
+    connect(menus.SaveAs, &QAction::triggered, this, [&window, &c, &view] {
+        browse::saveArticle({window, c.title, view, c.info, c.album, c.song});
     });
     connect(menus.OpenCalendar, &QAction::triggered, this, [this] {
         if (m_calendar) prompts().runModal(*m_calendar);
     });
     connect(menus.About, &QAction::triggered, this, &Program::showAbout);
     connect(menus.Contents, &QAction::triggered, this, &Program::showHelp);
-    m_statusLine =
-        new StatusLine(*c.status.Status, window.timer2(), platform::fromCp1252(noticeLine()), this);
 }
 
 void Program::showAbout() {
@@ -235,7 +242,9 @@ void Program::saveSettingsAndEnd() {
     if (m_findWindow) m_findWindow->close();
     if (m_folderDialog) m_folderDialog->close();
     if (m_settings) {
-        if (const QString reason = m_settings->save(); !reason.isEmpty())
+        if (const QString reason =
+                m_settings->save(m_browser->position().toSave(), m_faveArray.lines);
+            !reason.isEmpty())
             prompts().message(m_window.get(), reason, platform::Icon::Exclamation);
     }
     end(0);

@@ -20,6 +20,7 @@
 #include "platform/shell/twips.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_controls.h"
+#include "ui/shell/main_view.h"
 #include "ui/shell/picture_store.h"
 
 namespace browse {
@@ -112,31 +113,22 @@ void Browser::connectKeys() {
         onKey(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + tab)),
               [this, tab] { keyToTab(tab); });
     onKey(QKeySequence(Qt::CTRL | Qt::Key_Tab),
-          [this, tabs] { keyToTab((shownTab() + 1) % tabs); });
+          [this, tabs] { keyToTab((m_parts.view.tab() + 1) % tabs); });
     // Shift+Tab arrives as Backtab.
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab})
         onKey(QKeySequence(Qt::CTRL | Qt::SHIFT | key),
-              [this, tabs] { keyToTab((shownTab() + tabs - 1) % tabs); });
+              [this, tabs] { keyToTab((m_parts.view.tab() + tabs - 1) % tabs); });
     onKey(QKeySequence(Qt::CTRL | Qt::Key_PageUp), [this] { keyToSide(0); });
     onKey(QKeySequence(Qt::CTRL | Qt::Key_PageDown), [this] { keyToSide(1); });
 }
 
-bool Browser::gameShown() const { return !m_parts.pages.Pic[3]->isHidden(); }
-
-int Browser::shownTab() const {
-    const ui::ListPanel& lists = m_parts.lists;
-    for (size_t k = 0; k < lists.Selection.size(); ++k)
-        if (!lists.Selection[k]->isHidden()) return static_cast<int>(k);
-    return 0;
-}
-
 // The game page covers the tab strip: the keys reach no further than the mouse.
 void Browser::keyToTab(int tab) {
-    if (!gameShown()) openTab(tab);
+    if (!m_parts.view.gameOpen()) openTab(tab);
 }
 
 void Browser::keyToSide(int side) {
-    if (!gameShown() && !m_parts.pages.Pic[2]->isHidden()) switchLyricsComments(side);
+    if (m_parts.view.shownPage() == 2) switchLyricsComments(side);
 }
 
 OutlineModel& Browser::model(int list) {
@@ -184,7 +176,7 @@ void Browser::display(int list) {
     if (list < 0 || list >= kLists) return;
     m_parts.timer1.stop();
     if (list == database::GameSongs) {
-        if (m_parts.quizDisplay) m_parts.quizDisplay();
+        emit quizListDisplayed();
         return;
     }
     OutlineModel& outline = model(list);
@@ -256,7 +248,6 @@ void Browser::render(const PageView& view) {
                    [&](const InfoView& info) {
                        m_parts.info.InfoText->setBytes(info.text);
                        showPhoto(info, title.text());
-                       song.Credits->hide();
                        song.Line3->hide();
                    },
                    [&](const AlbumView& album) {
@@ -270,18 +261,15 @@ void Browser::render(const PageView& view) {
                        }
                        page.AlbumText->setBytes(album.text);
                        showCover(album, title.text());
-                       song.Credits->hide();
                        song.Line3->hide();
                    },
                    [&](const SongView& shown) {
                        song.Credits->setBytes(shown.credits);
                        song.Comments->setBytes(shown.comments);
                        song.SongText->setBytes(shown.lyrics);
-                       song.SongText->setVisible(shown.lyricsShown);
-                       song.Comments->setVisible(shown.commentsShown);
-                       for (size_t k = 0; k < song.LyricsComms.size(); ++k)
-                           song.LyricsComms[k]->setVisible(static_cast<int>(k) == shown.header);
-                       song.Credits->show();
+                       // The header picture says which text is up; the credits come with
+                       // the song page.
+                       m_parts.view.setSongView(static_cast<ui::SongView>(shown.header));
                        song.Line3->setVisible(shown.marker);
                    },
                },
@@ -313,12 +301,7 @@ void Browser::showPage(int page) {
     const ui::AlbumPage& album = m_parts.album;
     for (ui::ValueField* field : {album.UKDate, album.UKChart, album.USDate, album.USChart})
         field->setCursorPosition(0);
-    // Only the pages whose visibility differs change.
-    for (size_t k = 0; k <= 2; ++k) {
-        ui::PictureBox& pic = *m_parts.pages.Pic[k];
-        const bool wanted = static_cast<int>(k) == page;
-        if (pic.isHidden() == wanted) pic.setVisible(wanted);
-    }
+    m_parts.view.setPage(page);
 }
 
 void Browser::setMemberHighlights(int mask) {
@@ -331,12 +314,8 @@ void Browser::setMemberHighlights(int mask) {
 }
 
 void Browser::switchLyricsComments(int side) {
-    ui::SongPage& song = m_parts.song;
-    if (song.LyricsComms[0]->isHidden() && song.LyricsComms[1]->isHidden()) return;
-    song.SongText->setVisible(side == 0);
-    song.LyricsComms[0]->setVisible(side == 0);
-    song.LyricsComms[1]->setVisible(side != 0);
-    song.Comments->setVisible(side != 0);
+    if (!m_parts.view.songSwitchable()) return;
+    m_parts.view.setSongView(side == 0 ? ui::SongView::Lyrics : ui::SongView::Comments);
 }
 
 void Browser::pressHeader(int header, Qt::MouseButton button, int xTwips) {
@@ -357,13 +336,7 @@ void Browser::pressPhoto(int xTwips, int yTwips) {
                                 platform::Icon::Exclamation, platform::Buttons::Ok, "Ouch");
 }
 
-void Browser::selectTab(int tab) {
-    ui::ListPanel& lists = m_parts.lists;
-    for (size_t k = 0; k < lists.Selection.size(); ++k) {
-        lists.Selection[k]->setVisible(static_cast<int>(k) == tab);
-        lists.Outline[k]->setVisible(static_cast<int>(k) == tab);
-    }
-}
+void Browser::selectTab(int tab) { m_parts.view.setTab(tab); }
 
 void Browser::pressTab(Qt::MouseButton button, int yTwips) {
     if (button != Qt::LeftButton) return;
@@ -390,7 +363,10 @@ void Browser::goToItem(int list, int entry, bool refresh) {
     const RecordOf raw = [this, list](int i) { return tableRecord(list, i); };
     if (!openAt(model(list), list, entry, heading, resolved, raw)) return;
     selectTab(list);
-    if (refresh) m_parts.lists.Outline[static_cast<size_t>(list)]->repaint();
+    platform::OutlineList& outline = *m_parts.lists.Outline[static_cast<size_t>(list)];
+    // The entry stays in sight in its list, however far down it lies.
+    outline.ensureVisible(entry);
+    if (refresh) outline.repaint();
     display(list);
 }
 

@@ -2,8 +2,10 @@
 // Browsing the catalogue on the main window: Display renders an entry's page (the core's
 // PageView) in one place, and the lists, the tab strip, the song headers, the member
 // shortcuts and GoToItem move through the catalogue. It keeps the position (CurrentItem,
-// ReopenItem). The quiz list's echo and the Bootlegs list's records belong to the game and
-// the folders: the browser is handed them and never finds them itself.
+// ReopenItem). Which list, page and song view are up is the main window's view state: the
+// browser sets it and reads it. The Bootlegs list's records belong to the folders: the
+// browser is handed them and never finds them itself; a display of the quiz list is the
+// game's, and the browser only says that it happened.
 
 #include <QObject>
 #include <functional>
@@ -22,6 +24,7 @@ namespace platform {
 class OutlineModel;
 }
 namespace ui {
+class MainView;
 class PictureStore;
 struct AlbumPage;
 struct InfoPage;
@@ -48,7 +51,8 @@ struct BrowserParts {
     ui::AlbumPage& album;
     ui::SongPage& song;
     ui::StatusStrip& status;  // the member thumbnails
-    QTimer& timer1;           // their animation
+    ui::MainView& view;
+    QTimer& timer1;  // the thumbnails' animation
     const QAction& showGraphics;
     const ui::PictureStore& pictures;
     const database::Catalogue& catalogue;
@@ -56,8 +60,6 @@ struct BrowserParts {
     // list (3), drawn from the folder store, and the quiz list (4), the game's. None off
     // the list.
     std::function<std::optional<database::Entry>(int list, int index)> changingEntry;
-    // Display of the quiz list (4): the game echoes the chosen answer.
-    std::function<void()> quizDisplay;
 };
 
 class Browser : public QObject {
@@ -91,11 +93,13 @@ class Browser : public QObject {
 
     const Position& position() const { return m_position; }
 
+  signals:
+    // Display of the quiz list (4): the game echoes the chosen answer.
+    void quizListDisplayed();
+
   private:
     void connectControls();
     void connectKeys();
-    bool gameShown() const;
-    int shownTab() const;
     void keyToTab(int tab);
     void keyToSide(int side);
     platform::OutlineModel& model(int list);

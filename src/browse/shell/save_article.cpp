@@ -9,6 +9,7 @@
 #include "platform/shell/text.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_controls.h"
+#include "ui/shell/main_view.h"
 
 namespace browse {
 
@@ -26,11 +27,8 @@ bool append(const QString& fileName, const std::string& bytes) {
 Article visibleArticle(const ArticleParts& parts) {
     Article a;
     a.title = platform::toCp1252(parts.title.Title->text());
-    for (int page = 0; page <= 2; ++page) {
-        if (parts.pages.Pic[static_cast<size_t>(page)]->isHidden()) continue;
-        a.page = static_cast<Article::Page>(page);
-        break;
-    }
+    if (const std::optional<int> page = parts.view.shownPage())
+        a.page = static_cast<Article::Page>(*page);
     switch (a.page) {
         case Article::InfoPage:
             a.heading = platform::toCp1252(parts.info.ProBio->text());
@@ -55,7 +53,7 @@ Article visibleArticle(const ArticleParts& parts) {
 }
 
 void saveArticle(const ArticleParts& parts) {
-    if (!parts.pages.Pic[3]->isHidden()) {
+    if (parts.view.gameOpen()) {
         platform::prompts().message(&parts.window, "Sorry, you cannot send this to a file.",
                                     platform::Icon::Exclamation);
         return;

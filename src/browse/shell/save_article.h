@@ -7,7 +7,7 @@ class QWidget;
 namespace ui {
 struct AlbumPage;
 struct InfoPage;
-struct PageArea;
+class MainView;
 struct SongPage;
 struct TitleStrip;
 }  // namespace ui
@@ -20,7 +20,7 @@ struct Article;
 struct ArticleParts {
     QWidget& window;  // the parent of the dialog and the messages
     const ui::TitleStrip& title;
-    const ui::PageArea& pages;
+    const ui::MainView& view;  // the page shown
     const ui::InfoPage& info;
     const ui::AlbumPage& album;
     const ui::SongPage& song;

@@ -16,6 +16,7 @@
 #include "platform/shell/text.h"
 #include "ui/shell/main_controls.h"
 #include "ui/shell/main_menus.h"
+#include "ui/shell/main_view.h"
 
 namespace folders {
 
@@ -63,8 +64,7 @@ OutlineModel& Bootlegs::list(int n) const {
 
 Standing Bootlegs::standing() const {
     Standing standing;
-    for (int n = 0; n < static_cast<int>(m_parts.lists.Selection.size()); ++n)
-        if (!m_parts.lists.Outline[static_cast<size_t>(n)]->isHidden()) standing.visibleList = n;
+    if (!m_parts.view.gameOpen()) standing.visibleList = m_parts.view.tab();
     if (standing.visibleList >= 0) {
         const std::optional<database::Entry> current =
             m_parts.browser.entry(standing.visibleList, list(standing.visibleList).current());
@@ -80,6 +80,11 @@ void Bootlegs::rebuildFolders() { drawFolders(list(kBootlegs), m_parts.store.lin
 
 void Bootlegs::redraw(int at, int count) {
     redrawFolders(list(kBootlegs), m_parts.store.lines, at, count);
+}
+
+void Bootlegs::restoreFolders(const std::vector<std::string>& lines) {
+    m_parts.store.lines.insert(m_parts.store.lines.end(), lines.begin(), lines.end());
+    rebuildFolders();
 }
 
 void Bootlegs::prepareMenu() {
@@ -111,8 +116,7 @@ void Bootlegs::prepareMenu() {
 
 void Bootlegs::addSong(int folder) {
     if (!enabledCommands(standing()).addSong) return;
-    const int source =
-        m_parts.lists.Outline[database::Band]->isHidden() ? database::Solo : database::Band;
+    const int source = m_parts.view.tab() == database::Band ? database::Band : database::Solo;
     const std::optional<database::Entry> song =
         m_parts.browser.entry(source, list(source).current());
     if (!song || !song->record) return;

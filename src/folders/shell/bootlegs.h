@@ -4,9 +4,11 @@
 // moving a song within its folder. The store's lines (FaveArray) are the list's only
 // source: the core decides each change to them (folder_lines.h), this class asks the user
 // and then draws list 3 anew from the lines (bootleg_list.h). Showing an entry is the
-// browser's.
+// browser's; which list is up is the main window's view state.
 
 #include <QObject>
+#include <string>
+#include <vector>
 
 class QWidget;
 
@@ -19,6 +21,7 @@ class OutlineModel;
 namespace ui {
 struct ListPanel;
 struct MainMenus;
+class MainView;
 }  // namespace ui
 
 namespace folders {
@@ -32,6 +35,7 @@ struct BootlegParts {
     QWidget& window;  // the parent of their message boxes
     ui::ListPanel& lists;
     ui::MainMenus& menus;
+    const ui::MainView& view;
     FaveArray& store;
     FolderDialog& dialog;
     browse::Browser& browser;
@@ -44,6 +48,8 @@ class Bootlegs : public QObject {
 
     // Refills list 3 from the store, every folder closed.
     void rebuildFolders();
+    // Start-up: the settings file's folder lines join the store, and list 3 shows them.
+    void restoreFolders(const std::vector<std::string>& lines);
     // The menu opens: its submenu of folders, and which commands it offers.
     void prepareMenu();
 

@@ -49,10 +49,17 @@ BoardFocus::BoardFocus(ui::PictureBox& grid, BoardReading reading)
 ui::PictureBox& BoardFocus::grid() const { return *static_cast<ui::PictureBox*>(parentWidget()); }
 
 void BoardFocus::setMark(Square square) {
+    m_used = true;
+    update();
     if (square == m_mark) return;
     m_mark = square;
-    update();
     if (grid().hasFocus()) announce(QAccessible::Focus, m_mark);
+}
+
+void BoardFocus::resetMark() {
+    m_mark = {0, 0};
+    m_used = false;
+    update();
 }
 
 QRect BoardFocus::squareRect(Square square) const {
@@ -77,7 +84,7 @@ void BoardFocus::announce(QAccessible::Event type, Square square) {
 }
 
 void BoardFocus::paintEvent(QPaintEvent*) {
-    if (!grid().hasFocus()) return;
+    if (!grid().hasFocus() || !m_used) return;
     QPainter painter(this);
     const QRect box = squareRect(m_mark);
     frame(painter, box, 2, Qt::yellow);

@@ -1,9 +1,10 @@
 #pragma once
 // The board from the keyboard and for a screen reader. The board takes the focus from the
 // Tab key; the arrow keys then move a mark from square to square, drawn over the board's
-// picture (the picture itself stays as the game drew it), and Enter or Space press the
-// marked square as the mouse would. A screen reader sees the board as a table of ten rows
-// of ten cells (board_accessible.h), each named by what the game says of its square.
+// picture (the picture itself stays as the game drew it) once the keyboard has moved it,
+// and Enter or Space press the marked square as the mouse would. A screen reader sees the
+// board as a table of ten rows of ten cells (board_accessible.h), each named by what the
+// game says of its square.
 
 #include <QAccessible>
 #include <QString>
@@ -37,7 +38,8 @@ class BoardFocus : public QWidget {
 
     ui::PictureBox& grid() const;
     Square mark() const { return m_mark; }
-    void setMark(Square square);
+    // A new board: the mark back on the first square, not drawn until the keyboard moves it.
+    void resetMark();
     // The square's filled box, in the picture box's own pixels.
     QRect squareRect(Square square) const;
 
@@ -59,11 +61,15 @@ class BoardFocus : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void setMark(Square square);
     bool keyPress(const QKeyEvent& key);
     void announce(QAccessible::Event type, Square square);
 
     BoardReading m_reading;
     Square m_mark;
+    // The keyboard or a reader has used the mark: a focus that only fell to the board (the
+    // answer button it came from was disabled) draws none.
+    bool m_used = false;
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -26,6 +25,7 @@
 #include "ui/shell/controls.h"
 #include "ui/shell/main_controls.h"
 #include "ui/shell/main_menus.h"
+#include "ui/shell/main_view.h"
 #include "ui/shell/picture_store.h"
 
 namespace game {
@@ -119,7 +119,7 @@ void GameShow::connectControls() {
     connect(menus.EndGame, &QAction::triggered, this, &GameShow::closeGame);
     connect(menus.ExitThruGame, &QAction::triggered, this, [this] {
         closeGame();
-        if (m_parts.saveSettingsAndEnd) m_parts.saveSettingsAndEnd();
+        emit exitRequested();
     });
     connect(setup.Command2, &QPushButton::clicked, this, &GameShow::startGame);
     connect(setup.Command1, &QPushButton::clicked, this, &GameShow::closeGame);
@@ -158,32 +158,23 @@ std::optional<database::Entry> GameShow::songEntry(int index) const {
     return m_songs[static_cast<std::size_t>(index)];
 }
 
-bool GameShow::isOpen() const { return !m_parts.pages.Pic[3]->isHidden(); }
+bool GameShow::isOpen() const { return m_parts.view.gameOpen(); }
 
+// The page under the game, its list and the menus stay in the view state, which brings
+// them back as they were when the game closes.
 void GameShow::openGame() {
     ui::GamePage& page = m_parts.page;
-    std::array<ui::PictureBox*, 4>& pic = m_parts.pages.Pic;
     // A restart keeps the title of the page the game covered, not the game's own.
     if (!isOpen()) m_titleTag = m_parts.title.Title->text();
-    for (int list = 0; list < database::GameSongs; ++list)
-        m_parts.lists.Outline[static_cast<std::size_t>(list)]->hide();
-    m_parts.lists.Outline[database::GameSongs]->show();
     m_parts.title.Title->setText("The Tavro Quote Gameshow!");
     page.Quote->setText("Welcome!");
     page.Quote->show();
     page.GameOptions->show();
-    pic[3]->show();
-    pic[3]->repaint();
-    for (int k = 0; k <= 2; ++k) {
-        if (!pic[static_cast<std::size_t>(k)]->isHidden()) m_previousPage = k;
-        pic[static_cast<std::size_t>(k)]->hide();
-    }
-    ui::MainMenus& menus = m_parts.menus;
-    menus.QuoteGameMenu->menuAction()->setVisible(true);
-    for (QMenu* menu : {menus.File, menus.Searchy, menus.FaveMenu})
-        menu->menuAction()->setVisible(false);
-    for (QPushButton* button : page.SButton) button->show();
+    m_parts.view.setGameOpen(true);
+    m_parts.pages.Pic[3]->repaint();
     placeContestant(kWelcomeLineUp, 0);
+    // The set-up comes first.
+    m_parts.setup.PlOrlan[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void GameShow::placeContestant(int member, int player) {
@@ -230,7 +221,7 @@ void GameShow::startGame() {
     m_parts.window.repaint();
     m_board->drawBoard(m_parts.pictures.GridBackGround(m_game.board().backgroundIndex),
                        m_game.board());
-    m_boardFocus->setMark({0, 0});
+    m_boardFocus->resetMark();
     page.Grid->show();
     page.GameOptions->hide();
     page.GameStatus->setText(kChooseSquare);
@@ -351,9 +342,9 @@ void GameShow::answer(int button) {
     page.Quote->setText("");
 }
 
+// The list repaints once, after the change.
 void GameShow::toggleSoloSongs() {
     platform::OutlineList& list = *m_parts.lists.Outline[database::GameSongs];
-    list.hide();
     list.model().setCurrent(-1);
     game::toggleSoloSongs(m_songs, m_parts.catalogue.soloQuote,
                           m_parts.setup.IncludeSolo->isChecked(), m_songBase);
@@ -363,29 +354,15 @@ void GameShow::toggleSoloSongs() {
         if (before < kept) return before;
         return std::nullopt;
     });
-    list.show();
 }
 
 void GameShow::closeGame() {
-    ui::ListPanel& lists = m_parts.lists;
-    for (int tab = 0; tab < static_cast<int>(lists.Selection.size()); ++tab) {
-        if (lists.Selection[static_cast<std::size_t>(tab)]->isHidden()) continue;
-        if (m_parts.selectTab) m_parts.selectTab(tab);
-        break;
-    }
     ui::GamePage& page = m_parts.page;
     page.Grid->hide();
-    lists.Outline[database::GameSongs]->hide();
     m_parts.title.Title->setText(m_titleTag);
-    m_parts.pages.Pic[static_cast<std::size_t>(m_previousPage)]->show();
-    m_parts.pages.Pic[3]->hide();
-    ui::MainMenus& menus = m_parts.menus;
-    for (QMenu* menu : {menus.File, menus.Searchy, menus.FaveMenu})
-        menu->menuAction()->setVisible(true);
-    menus.QuoteGameMenu->menuAction()->setVisible(false);
+    m_parts.view.setGameOpen(false);
     page.GameStatus->hide();
     m_gridTimer->stop();
-    for (QPushButton* button : page.SButton) button->hide();
 }
 
 }  // namespace game

@@ -1,12 +1,11 @@
 #pragma once
 // The quote game show on the main window's game page Pic(3): the set-up panel, the board
 // with its flash timer GridTimer, the quote, the answers and the scores, and the menus
-// that run it. Opening it swaps the browsing lists, pages and menus for the game's;
-// closing it puts them back.
+// that run it. Whether it is open is the main window's view state, which swaps the
+// browsing lists, pages and menus for the game's and puts them back.
 
 #include <QObject>
 #include <QString>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -24,6 +23,7 @@ class Clock;
 class OutlineModel;
 }  // namespace platform
 namespace ui {
+class MainView;
 class PictureStore;
 struct GamePage;
 struct GameSetup;
@@ -47,11 +47,10 @@ struct GameParts {
     ui::GamePage& page;
     ui::GameSetup& setup;
     ui::MainMenus& menus;
+    ui::MainView& view;
     const ui::PictureStore& pictures;
     const database::Catalogue& catalogue;
     platform::Clock& clock;
-    std::function<void(int tab)> selectTab;    // the browser's, for the list the game covered
-    std::function<void()> saveSettingsAndEnd;  // "E&xit Tavro"
 };
 
 class GameShow : public QObject {
@@ -85,6 +84,10 @@ class GameShow : public QObject {
     const BoardPicture& board() const { return *m_board; }
     BoardFocus& boardFocus() { return *m_boardFocus; }
 
+  signals:
+    // "E&xit Tavro": the game has ended, and the program is to end in order.
+    void exitRequested();
+
   private:
     void layOut();
     void setUpAccess();
@@ -104,7 +107,6 @@ class GameShow : public QObject {
     QuoteGame m_game;
     SongEntries m_songs;  // what Outline(4) shows
     QString m_titleTag;
-    int m_previousPage = 0;
     int m_songBase = 0;
     bool m_flashLit = false;  // the flash phase: the light blue is showing
 };

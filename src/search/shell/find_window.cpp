@@ -30,6 +30,8 @@ constexpr int kClientWidth = 6165;
 constexpr int kMaxLength = 128;
 constexpr platform::Rgb kFace{192, 192, 192};
 constexpr ui::Typeface kSans{"MS Sans Serif", 8.25};
+// The progress caption stops short of the bar beside it.
+constexpr ui::Typeface kSmallSans{"MS Sans Serif", 7.5};
 // A result entry's reference: its catalogue list and its index there.
 constexpr int kListRole = Qt::UserRole;
 constexpr int kIndexRole = Qt::UserRole + 1;
@@ -49,9 +51,9 @@ const ui::ControlRow<S> kRows[] = {
      {.font = kSans, .caption = "Type the first few letters of the article:"}},
     {at<&S::Text2>, "Text2", "Frame2", {120, 585, 4215, 285},
      {.font = kSans, .accessibleName = "First letters of the title"}},
-    {at<&S::Check3>, "Check3", "Frame2", {120, 1005, 2535, 255},
+    {at<&S::Check3>, "Check3", "Frame2", {120, 1005, 4215, 255},
      {.font = kSans, .caption = "Sort results in alphabetical order", .checked = true}},
-    {at<&S::Label2>, "Label2", "Frame2", {120, 1365, 1095, 255}, {.font = kSans, .caption = "Compiling list..."}},
+    {at<&S::Label2>, "Label2", "Frame2", {120, 1365, 1185, 255}, {.font = kSmallSans, .caption = "Compiling list..."}},
     {at<&S::Shape1>, "Shape1", "Frame2", {1320, 1365, 3015, 210}, {.fore = kBlack, .fill = kWhite}},
     {at<&S::Shape2>, "Shape2", "Frame2", {1335, 1380, 2985, 180}, {.fore = kWhite, .fill = kBlack}},
     {at<&S::Option6>, "Option6", "", {4785, 1200, 1215, 255}, {.font = kSans, .caption = "Text Search", .checked = true}},
@@ -249,14 +251,43 @@ void FindWindow::command1Click() {
         return;
     }
     if (c.Option5->isChecked() && !selectedTitle()) return;
-    m_findConfirmed = 1;
+    m_confirmed = true;
     hide();
 }
 
 void FindWindow::command2Click() {
-    m_findConfirmed = 0;
+    m_confirmed = false;
     hide();
 }
+
+std::optional<FindRequest> FindWindow::ask() {
+    FindControls& c = m_controls;
+    const QString text1 = c.Text1->text();
+    const QString text2 = c.Text2->text();
+    const bool titles = c.Option5->isChecked();
+    m_confirmed = false;
+    platform::prompts().runModal(*this);
+    if (m_confirmed) return request();
+    // The edits are undone; the mode comes back as a click would bring it.
+    if (c.Text1->text() != text1) c.Text1->setText(text1);
+    if (c.Text2->text() != text2) c.Text2->setText(text2);
+    (titles ? c.Option5 : c.Option6)->setChecked(true);
+    return std::nullopt;
+}
+
+FindRequest FindWindow::request() const {
+    const FindControls& c = m_controls;
+    FindRequest asked;
+    asked.mode = c.Option5->isChecked() ? FindRequest::Mode::Title : FindRequest::Mode::Text;
+    // A line break pasted into the string (the lyrics box breaks lines with LF) stands for
+    // the records' CR LF.
+    asked.text = platform::boxBytes(c.Text1->text());
+    asked.fromSelection = c.Check1->isChecked();
+    asked.title = selectedTitle();
+    return asked;
+}
+
+void FindWindow::continueFromSelection() { m_controls.Check1->setChecked(true); }
 
 std::optional<TitleRef> FindWindow::selectedTitle() const {
     const QList<QListWidgetItem*> chosen =

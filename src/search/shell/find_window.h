@@ -1,9 +1,9 @@
 #pragma once
-// The Find window "FindIt": it only collects what to search for. In text search it holds
-// the string and whether to go on from the selection; in title search it compiles the
-// list of titles that start with the typed letters and lets the user pick one. It ends
-// each use by hiding itself, so everything it holds stays for the next use; the main
-// window reads it after the modal run (search.h).
+// The Find window "FindIt": it only asks what to search for, and never searches. In text
+// search it holds the string and whether to go on from the selection; in title search it
+// compiles the list of titles that start with the typed letters and lets the user pick
+// one. Each use ends by hiding it, so everything it holds stays for the next use; a use
+// the user closes takes back its edits. The search acts on the request (search.h).
 //
 // The title list is compiled from the event loop, one chunk of items per zero-timer tick,
 // so the window answers typing and clicks while it works; new letters restart the pass.
@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "search/find_request.h"
 #include "search/title_list.h"
 
 class QCheckBox;
@@ -70,11 +71,17 @@ class FindWindow : public QDialog {
     void setTitleSources(std::array<const platform::OutlineModel*, 3> lists,
                          const std::string& noTextList);
 
+    // The controls as the user sees them; tests play the user through them.
     FindControls& controls() { return m_controls; }
 
-    // 1 when the user confirmed, 0 when they closed.
-    int findConfirmed() const { return m_findConfirmed; }
-    void setFindConfirmed(int value) { m_findConfirmed = value; }
+    // One modal use: the request when the user confirms; none when they close, and then
+    // the texts and the mode are as they were before.
+    std::optional<FindRequest> ask();
+    // What the window holds now.
+    FindRequest request() const;
+    // After a step: the next one goes on from where this one stopped.
+    void continueFromSelection();
+
     // The result list in use: 0 the sorted one, 1 the other.
     int activeTitleList() const { return m_activeTitleList; }
     // The entry chosen in the result list in use, if any.
@@ -109,7 +116,7 @@ class FindWindow : public QDialog {
     FindControls m_controls;
     std::array<const platform::OutlineModel*, 3> m_lists{};
     const std::string* m_noTextList = nullptr;
-    int m_findConfirmed = 0;
+    bool m_confirmed = false;
     int m_activeTitleList = 0;
     int m_outerHeight = kTextHeight;
     bool m_restartCompile = false;

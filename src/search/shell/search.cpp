@@ -1,11 +1,7 @@
 #include "search/shell/search.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QEvent>
-#include <QLineEdit>
 #include <QMenu>
-#include <QRadioButton>
 #include <QWindow>
 
 #include "browse/shell/browser.h"
@@ -18,6 +14,7 @@
 #include "ui/shell/controls.h"
 #include "ui/shell/main_controls.h"
 #include "ui/shell/main_menus.h"
+#include "ui/shell/main_view.h"
 
 namespace search {
 
@@ -41,10 +38,9 @@ Search::Search(SearchParts parts, QObject* parent) : QObject(parent), m_parts(st
     ui::MainMenus& menus = m_parts.menus;
     connect(menus.Searchy, &QMenu::aboutToShow, this, &Search::refreshMenu);
     connect(menus.Find, &QAction::triggered, this, &Search::find);
-    connect(menus.FindNxt, &QAction::triggered, this, &Search::runSearch);
-    // The shortcuts obey the same enabling as the menu, whenever the Bootlegs list comes
-    // or goes.
-    m_parts.lists.Outline[3]->installEventFilter(this);
+    connect(menus.FindNxt, &QAction::triggered, this, &Search::findNext);
+    // The shortcuts obey the same enabling as the menu, whatever the view turns to.
+    connect(&m_parts.view, &ui::MainView::changed, this, &Search::refreshMenu);
     refreshMenu();
 }
 
@@ -66,46 +62,35 @@ void Search::connectFocus() {
         connect(list, &platform::OutlineList::GotFocus, this, [this] { m_searchArea = Lists; });
 }
 
-bool Search::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
-        refreshMenu();
-    return QObject::eventFilter(watched, event);
-}
-
-bool Search::findEnabled() const { return m_parts.lists.Outline[3]->isHidden(); }
-
-bool Search::findNextEnabled() const { return findEnabled() && m_parts.find.findConfirmed() == 1; }
-
+// "Find..." itself is the view's to offer.
 void Search::refreshMenu() {
-    m_parts.menus.Find->setEnabled(findEnabled());
-    m_parts.menus.FindNxt->setEnabled(findNextEnabled());
+    m_parts.menus.FindNxt->setEnabled(m_parts.view.searchable() && m_last.has_value());
 }
 
 void Search::find() {
-    FindWindow& find = m_parts.find;
-    FindControls& f = find.controls();
-    const QString text1 = f.Text1->text();
-    const QString text2 = f.Text2->text();
-    const bool titleSearch = f.Option5->isChecked();
-    platform::prompts().runModal(find);
-    if (find.findConfirmed() == 1) {
-        runSearch();
-    } else {
-        // The dialog's edits are undone; the mode comes back as a click would bring it.
-        if (f.Text1->text() != text1) f.Text1->setText(text1);
-        if (f.Text2->text() != text2) f.Text2->setText(text2);
-        (titleSearch ? f.Option5 : f.Option6)->setChecked(true);
-        find.setFindConfirmed(1);
-    }
+    const std::optional<FindRequest> asked = m_parts.find.ask();
+    m_last = asked ? *asked : m_parts.find.request();
+    if (asked) runLast();
     refreshMenu();
 }
 
-void Search::runSearch() {
-    FindControls& f = m_parts.find.controls();
-    if (f.Option6->isChecked()) textSearch();
-    if (f.Option5->isChecked()) titleSearch();
-    f.Check1->setChecked(true);
-    m_parts.restoreStatus();
+void Search::findNext() {
+    if (m_last) runLast();
+}
+
+void Search::run(const FindRequest& request) {
+    m_last = request;
+    runLast();
+    refreshMenu();
+}
+
+void Search::runLast() {
+    if (m_last->mode == FindRequest::Mode::Text) textSearch(*m_last);
+    if (m_last->mode == FindRequest::Mode::Title) titleSearch(*m_last);
+    // The next step goes on from where this one stopped.
+    m_last->fromSelection = true;
+    m_parts.find.continueFromSelection();
+    emit stepEnded();
 }
 
 ui::TextPane* Search::pane(int area) const {
@@ -125,11 +110,8 @@ ui::TextPane* Search::pane(int area) const {
     }
 }
 
-void Search::textSearch() {
-    FindControls& f = m_parts.find.controls();
-    // A line break pasted into the string (the lyrics box breaks lines with LF) stands for
-    // the records' CR LF.
-    const std::string needle = platform::boxBytes(f.Text1->text());
+void Search::textSearch(const FindRequest& request) {
+    const std::string& needle = request.text;
     // "Find Next" after a cancelled Find may come with nothing typed: an empty needle would
     // "match" everywhere and walk the caret on one character a press.
     if (needle.empty()) {
@@ -137,38 +119,32 @@ void Search::textSearch() {
                                     platform::Icon::Exclamation);
         return;
     }
-    m_parts.showStatus(platform::fromCp1252(searchingFor(needle)));
+    emit stepStarted(platform::fromCp1252(searchingFor(needle)));
 
     SearchState state;
     for (int k = 0; k < kCatalogueLists; ++k) {
-        const platform::OutlineList& list = *m_parts.lists.Outline[static_cast<size_t>(k)];
-        state.lists[static_cast<size_t>(k)] = {list.model().count(), list.model().current(),
-                                               !list.isHidden()};
+        const platform::OutlineModel& list = m_parts.lists.Outline[static_cast<size_t>(k)]->model();
+        state.lists[static_cast<size_t>(k)] = {list.count(), list.current(),
+                                               m_parts.view.shownList() == k};
     }
     state.record = [this](int list, int index) { return m_parts.browser.getRecord(list, index); };
     state.area = m_searchArea;
     state.boxes = boxTexts();
     state.needle = needle;
-    state.fromSelection = f.Check1->isChecked();
+    state.fromSelection = request.fromSelection;
 
     const Action action = textSearchStep(state);
     if (const auto* match = std::get_if<Select>(&action)) {
         selectMatch(match->area, match->start, match->length);
     } else if (const auto* entry = std::get_if<Open>(&action)) {
         m_parts.browser.goToItem(entry->list, entry->index);
-        if (std::optional<Select> shown = matchOnPage(visiblePage(), boxTexts(), needle))
+        if (std::optional<Select> shown =
+                matchOnPage(m_parts.view.shownPage().value_or(-1), boxTexts(), needle))
             selectMatch(shown->area, shown->start, shown->length);
     } else {
         platform::prompts().message(&m_parts.window, "The search has completed.",
                                     platform::Icon::Information);
     }
-}
-
-int Search::visiblePage() const {
-    int page = -1;
-    for (int k = 0; k <= 2; ++k)
-        if (!m_parts.pages.Pic[static_cast<size_t>(k)]->isHidden()) page = k;
-    return page;
 }
 
 std::array<Box, 6> Search::boxTexts() const {
@@ -188,9 +164,8 @@ void Search::selectMatch(int area, int start, int length) {
 }
 
 // With no entry chosen (the list was compiled again since) there is nothing to open.
-void Search::titleSearch() {
-    if (std::optional<TitleRef> chosen = m_parts.find.selectedTitle())
-        m_parts.browser.goToItem(chosen->list, chosen->index);
+void Search::titleSearch(const FindRequest& request) {
+    if (request.title) m_parts.browser.goToItem(request.title->list, request.title->index);
 }
 
 }  // namespace search

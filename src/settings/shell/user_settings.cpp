@@ -18,9 +18,7 @@ UserSettings::UserSettings(UserSettingsParts parts, QObject* parent)
         connect(m_parts.textSize[static_cast<size_t>(p)], &QAction::triggered, this,
                 [this, p] { setTextSize(p); });
     // Qt has flipped the check mark before triggered() arrives.
-    connect(&m_parts.showGraphics, &QAction::triggered, this, [this] {
-        if (m_parts.graphicsToggled) m_parts.graphicsToggled();
-    });
+    connect(&m_parts.showGraphics, &QAction::triggered, this, &UserSettings::graphicsToggled);
 }
 
 void UserSettings::setTextSize(int position) {
@@ -31,37 +29,30 @@ void UserSettings::setTextSize(int position) {
         m_parts.textSize[static_cast<size_t>(p)]->setChecked(p == position);
 }
 
-void UserSettings::restore() {
-    const auto [saved, unreadable] = readSettingsFile(m_parts.file, m_parts.readFile);
+Settings UserSettings::restore() {
+    SettingsRead read = readSettingsFile(m_parts.file, m_parts.readFile);
     m_restored = true;
-    m_unreadable = QString::fromStdString(unreadable);
-    m_parts.showGraphics.setChecked(saved.showGraphics);
-    m_parts.folderLines.insert(m_parts.folderLines.end(), saved.folderLines.begin(),
-                               saved.folderLines.end());
-    m_parts.rebuildFolders();
-    if (saved.textSize) setTextSize(*saved.textSize);
-    if (const auto target = reopenTarget(saved.reopenKey))
-        m_parts.goToItem(target->first, target->second);
+    m_unreadable = QString::fromStdString(read.unreadable);
+    m_parts.showGraphics.setChecked(read.settings.showGraphics);
+    if (read.settings.textSize) setTextSize(*read.settings.textSize);
+    return std::move(read.settings);
 }
 
-Settings UserSettings::current() const {
-    Settings now;
-    now.showGraphics = m_parts.showGraphics.isChecked();
-    now.reopenKey = m_parts.reopenKey();
-    for (int p = 0; p < static_cast<int>(m_parts.textSize.size()) && !now.textSize; ++p)
-        if (m_parts.textSize[static_cast<size_t>(p)]->isChecked()) now.textSize = p;
-    now.folderLines = m_parts.folderLines;
-    return now;
-}
-
-QString UserSettings::save() const {
+QString UserSettings::save(const std::string& reopenKey,
+                           const std::vector<std::string>& folderLines) const {
     if (!m_restored) return {};
     if (!m_unreadable.isEmpty())
         return "Tavro could not read its settings file when it started (" + m_unreadable +
                "):\r\n\r\n" + m_parts.file +
                "\r\n\r\nThe file has been left as it was, so the folders and settings of this "
                "session have not been saved.";
-    return writeSettingsFile(m_parts.file, current());
+    Settings now;
+    now.showGraphics = m_parts.showGraphics.isChecked();
+    now.reopenKey = reopenKey;
+    for (int p = 0; p < static_cast<int>(m_parts.textSize.size()) && !now.textSize; ++p)
+        if (m_parts.textSize[static_cast<size_t>(p)]->isChecked()) now.textSize = p;
+    now.folderLines = folderLines;
+    return writeSettingsFile(m_parts.file, now);
 }
 
 }  // namespace settings

@@ -40,6 +40,12 @@ void applyColours(QWidget& widget, const Look& look) {
         for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
             palette.setColor(role, qColor(*look.back));
         widget.setAutoFillBackground(true);
+        // A check box keeps a white box with a black tick whatever its back colour, so that
+        // both of its states show.
+        if (qobject_cast<QCheckBox*>(&widget)) {
+            palette.setColor(QPalette::Base, Qt::white);
+            palette.setColor(QPalette::Text, Qt::black);
+        }
     }
     // A found word stays highlighted when the focus moves on.
     for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
@@ -78,11 +84,20 @@ void applyLook(QWidget& widget, const Look& look, const platform::TwipsRect& pla
     } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
         button->setText(caption);
         button->setChecked(look.checked);
+        QString sheet;
         if (look.textLeft) {
             button->setLayoutDirection(Qt::RightToLeft);
             // Caption and box share a narrow control: keep the gap between them small.
-            button->setStyleSheet("spacing: 2px");
+            sheet += "QCheckBox { spacing: 2px; }";
         }
+        // On a colour of its own the style's focus frame hardly shows: a dotted one in the
+        // caption's colour does, however the focus came.
+        if (look.back && qobject_cast<QCheckBox*>(button))
+            sheet += QStringLiteral(
+                         "QCheckBox { border: 1px solid transparent; }"
+                         "QCheckBox:focus { border: 1px dotted %1; }")
+                         .arg(qColor(look.fore.value_or(kBlack)).name());
+        if (!sheet.isEmpty()) button->setStyleSheet(sheet);
     } else if (auto* frame = qobject_cast<QGroupBox*>(&widget)) {
         frame->setTitle(caption);
     }

@@ -57,6 +57,7 @@ MainWindow::MainWindow(QWidget* parent)
     // The other date and chart fields put their caret back at the start when left.
     m_controls.album.JapanChart->setOnLeave(ValueField::OnLeave::KeepSelection);
     m_controls.album.OzChart->setOnLeave(ValueField::OnLeave::KeepSelection);
+    m_view = new MainView(m_controls, m_menus, this);
 
     m_timer1 = makeTimer(this, "Timer1", 1000);
     m_timer2 = makeTimer(this, "Timer2", 3000);

@@ -1,14 +1,16 @@
 #pragma once
-// The main window "Tavro". It holds the controls under their own names (main_controls.h)
-// and the menu bar (main_menus.h), lays itself out for start-up, animates the member
-// thumbnails and turns its events into signals; what the program does with them lives
-// elsewhere, in the classes that connect to the controls and menu items.
+// The main window "Tavro". It holds the controls under their own names (main_controls.h),
+// the menu bar (main_menus.h) and what they show (main_view.h), lays itself out for
+// start-up, animates the member thumbnails and turns its events into signals; what the
+// program does with them lives elsewhere, in the classes that connect to the controls and
+// menu items.
 
 #include <QMainWindow>
 
 #include "platform/clock.h"
 #include "ui/shell/main_controls.h"
 #include "ui/shell/main_menus.h"
+#include "ui/shell/main_view.h"
 
 class QTimer;
 
@@ -34,6 +36,7 @@ class MainWindow : public QMainWindow {
 
     MainControls& controls() { return m_controls; }
     MainMenus& menus() { return m_menus; }
+    MainView& view() { return *m_view; }
     QTimer& timer1() { return *m_timer1; }
     QTimer& timer2() { return *m_timer2; }
 
@@ -53,6 +56,7 @@ class MainWindow : public QMainWindow {
 
     MainControls m_controls;
     MainMenus m_menus;
+    MainView* m_view = nullptr;
     platform::SystemClock m_systemClock;
     platform::Clock* m_clock = &m_systemClock;
     QTimer* m_timer1 = nullptr;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QPainter>
 #include <QWindow>
@@ -69,6 +70,16 @@ QString releaseDate(const std::string& programFolder) {
                                       QLocale::LongFormat);
 }
 
+// A long day and month name may not fit the line drawn for the date: the same face,
+// smaller, until it does.
+void fitToWidth(Label& label) {
+    QFont font = label.font();
+    const int room = label.contentsRect().width();
+    while (font.pointSizeF() > 4 && QFontMetrics(font).horizontalAdvance(label.text()) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    label.setFont(font);
+}
+
 }  // namespace
 
 Splash::Splash(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
@@ -107,6 +118,7 @@ bool Splash::load(const QStringList& arguments, const std::string& programFolder
     m_controls.Label2->setText(platform::fromCp1252(database::versionMajor) + "." +
                                platform::fromCp1252(database::versionMinor));
     m_controls.Label8->setText("Release Date: " + releaseDate(programFolder));
+    fitToWidth(*m_controls.Label8);
     setFixedSize(platform::pixelsX(image.width + 30), platform::pixelsY(image.height + 30));
     platform::centreWindow(*this);
     return true;

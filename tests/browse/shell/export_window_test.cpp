@@ -91,8 +91,9 @@ TEST_F(ExportArticle, TheFileIsWindowsTextAndAMissingOneIsCreated) {
 }
 
 TEST_F(ExportArticle, NotWhileTheQuizPageIsUp) {
-    c().pages.Pic[3]->show();
-    QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier);
+    // The game hides the menu and its key; the command still checks for itself.
+    window().view().setGameOpen(true);
+    window().menus().SaveAs->trigger();
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].text, "Sorry, you cannot send this to a file.");
     EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Exclamation);

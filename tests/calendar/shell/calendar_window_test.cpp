@@ -4,11 +4,14 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 
 #include "platform/shell/twips.h"
@@ -100,6 +103,58 @@ TEST_F(CalendarWindowTest, TheCheckBoxesFilterTheGroups) {
     EXPECT_EQ(shown(window), "Can't find anything!");
     QTest::mouseClick(c.Check1[calendar::LiveEvents], Qt::LeftButton);
     EXPECT_EQ(shown(window), "1977: Summer\n\n");
+}
+
+// What the check boxes look like on the window: the boxes drawn and looked at, pixel by
+// pixel, against the black panel they lie on.
+int lightPixels(const QImage& image, const QRect& area) {
+    int light = 0;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            light += image.pixelColor(x, y).lightness() > 160;
+    return light;
+}
+// Pixels that changed by more than three eighths of the way from black to white.
+int starkChanges(const QImage& before, const QImage& after) {
+    int changed = 0;
+    for (int x = 0; x < before.width(); ++x)
+        for (int y = 0; y < before.height(); ++y)
+            changed += std::abs(before.pixelColor(x, y).lightness() -
+                                after.pixelColor(x, y).lightness()) > 96;
+    return changed;
+}
+
+TEST_F(CalendarWindowTest, TheCheckBoxesShowBothStatesAndTheFocusRightOfTheirText) {
+    platform::overrideTwipsPerPixel(15);
+    CalendarWindow window(kLists, {1999, 6, 12});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
+    window.controls().Command1->setFocus();
+    for (QCheckBox* box : window.controls().Check1) {
+        const std::string name = box->objectName().toStdString();
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator =
+            box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        ASSERT_GT(indicator.left(), box->width() / 2) << name;  // the text is on the left
+        const int area = indicator.width() * indicator.height();
+
+        box->setChecked(false);
+        const QImage cleared = box->grab().toImage();
+        box->setChecked(true);
+        const QImage ticked = box->grab().toImage();
+        // Cleared, a light box on the black; ticked, a dark mark inside it.
+        EXPECT_GT(lightPixels(cleared, indicator), area / 2) << name;
+        EXPECT_GT(starkChanges(cleared.copy(indicator), ticked.copy(indicator)), 4) << name;
+
+        for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::MouseFocusReason}) {
+            box->setFocus(reason);
+            ASSERT_TRUE(box->hasFocus()) << name;
+            EXPECT_GT(starkChanges(ticked, box->grab().toImage()), 40) << name << " " << reason;
+            window.controls().Command1->setFocus();
+        }
+    }
 }
 
 TEST_F(CalendarWindowTest, CloseAndEscapeHideTheWindow) {

@@ -129,6 +129,28 @@ TEST_F(GameKeyboard, ArrowsMoveAMarkOverTheBoardAndEnterPicksTheSquare) {
     EXPECT_EQ(onScreen(), show().board().image().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
+// A mouse answer disables its button and the focus falls to the board, which then draws
+// no mark on a square the player never chose; the first arrow key brings it up.
+TEST_F(GameKeyboard, TheMarkShowsOnlyOnceTheKeyboardHasMovedIt) {
+    openGame();
+    pressOk();
+    pressSquare({5, 5});
+    chooseSong(songOfQuote());
+    game().SButton[0]->setFocus();
+    answerButton(0);
+    ASSERT_TRUE(game().Grid->hasFocus());
+    EXPECT_EQ(onScreen(), show().board().image().toImage().convertToFormat(QImage::Format_RGB32));
+    key(Qt::Key_Right);
+    EXPECT_EQ(onScreen().pixelColor(game::squareOrigin(1), game::squareOrigin(0)),
+              QColor(Qt::yellow));
+    // A new board starts without it again.
+    menus().RestartGame->trigger();
+    pressOk();
+    game().Grid->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(show().boardFocus().mark(), (Square{0, 0}));
+    EXPECT_EQ(onScreen(), show().board().image().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
 TEST_F(GameKeyboard, AReaderSeesATableOfSquaresNamedByValueAndWhoWonThem) {
     openGame();
     pressOk();

@@ -267,6 +267,33 @@ TEST_F(GameWindow, ClosingTheWindowDuringAGameEndsTheGameFirst) {
     EXPECT_FALSE(menuShown(menus().QuoteGameMenu));
 }
 
+// Where the song's credits lay, the board's bottom row takes the press, as the user's
+// mouse would deliver it: to the control under the pointer.
+TEST_F(GameWindow, TheSongsCreditsLeaveTheBoardToTheGameAndComeBackAfterIt) {
+    showEntry(1, 1);  // the first album's first song
+    ASSERT_EQ(page(), 2);
+    ASSERT_TRUE(shown(c().song.Credits));
+    QWidget* client = window().centralWidget();
+    const QRect credits = c().song.Credits->geometry();
+    openGame();
+    pressOk();
+    EXPECT_FALSE(c().song.Credits->isVisible());
+
+    const QRect board(game().Grid->mapTo(client, QPoint(0, 0)), game().Grid->size());
+    const QRect both = credits & board;
+    ASSERT_FALSE(both.isEmpty());
+    const QPoint at(board.left() + game::squareOrigin(2) + 11, both.top() + 2);
+    QWidget* under = client->childAt(at);
+    ASSERT_EQ(under, game().Grid);
+    QTest::mousePress(under, Qt::LeftButton, {}, under->mapFrom(client, at));
+    EXPECT_EQ(show().state().asked(), (Square{2, 9}));
+
+    menus().EndGame->trigger();
+    EXPECT_EQ(page(), 2);
+    EXPECT_TRUE(c().song.Credits->isVisible());
+    EXPECT_EQ(c().song.Credits->toPlainText(), "Credits");
+}
+
 TEST_F(GameWindow, ExitTavroEndsTheGameThenTheProgram) {
     openGame();
     menus().ExitThruGame->trigger();

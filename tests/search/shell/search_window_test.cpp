@@ -116,6 +116,12 @@ class SearchWindows : public testing_support::ProgramFixture {
         return s;
     }
 
+    // A step of a text search, as "Find..." runs it when the user confirms.
+    void textStep(const QString& text, bool fromSelection = true) {
+        program->search()->run({search::FindRequest::Mode::Text, platform::toCp1252(text),
+                                fromSelection, std::nullopt});
+    }
+
     void pressCtrlF() { pressOnMainWindow(Qt::Key_F, Qt::ControlModifier); }
     void pressF3() { pressOnMainWindow(Qt::Key_F3); }
 
@@ -183,9 +189,8 @@ TEST_F(SearchWindows, APastedLineBreakFindsTheLineBreakOfTheRecord) {
 }
 
 TEST_F(SearchWindows, TheCommentsViewComesUpForAMatchInTheComments) {
-    f().Text1->setText("low tide");
     f().Check1->setChecked(false);
-    program->search()->runSearch();
+    textStep("low tide", false);
     EXPECT_EQ(spot(), (Spot{1, 1, 4, "low tide"}));
     EXPECT_FALSE(c().song.Comments->isHidden());
     EXPECT_TRUE(c().song.SongText->isHidden());
@@ -193,9 +198,7 @@ TEST_F(SearchWindows, TheCommentsViewComesUpForAMatchInTheComments) {
 }
 
 TEST_F(SearchWindows, AMatchThePageDoesNotShowOpensTheEntryWithNothingSelected) {
-    f().Text1->setText("!");
-    f().Check1->setChecked(false);
-    program->search()->runSearch();
+    textStep("!", false);
     EXPECT_EQ(c().title.Title->text(), "Quiet");
     EXPECT_EQ(spot(), (Spot{2, 2, 0, ""}));
     EXPECT_TRUE(prompts.shown.empty());
@@ -217,8 +220,7 @@ class StatusAtMessage : public testing_support::ScriptedPrompts {
 TEST_F(SearchWindows, TheStatusLineNamesTheNeedleDuringAStep) {
     StatusAtMessage watching;
     watching.status = c().status.Status;
-    f().Text1->setText("caf\u00e9 nowhere");
-    program->search()->runSearch();
+    textStep("caf\u00e9 nowhere");
     EXPECT_EQ(watching.statusShown, QStringList{"Searching for CAF\u00c9 NOWHERE..."});
     EXPECT_EQ(c().status.Status->text(), fromCp1252(app::noticeLine()));
 }
@@ -241,7 +243,6 @@ TEST_F(SearchWindows, EnterWithNothingToSearchAndRefusedCharacters) {
     pressCtrlF();
     // Closed: what was typed is undone, and "Find Next" is offered from now on.
     EXPECT_EQ(f().Text1->text(), "");
-    EXPECT_EQ(find().findConfirmed(), 1);
     EXPECT_EQ(menuEnabling(), std::make_pair(true, true));
     EXPECT_EQ(prompts.texts().size(), 1);
     // F3 with still nothing to search says so and moves nothing.
@@ -270,7 +271,7 @@ TEST_F(SearchWindows, ClosingPutsTheFieldsAndTheModeBack) {
 }
 
 TEST_F(SearchWindows, TheBootlegsViewDisablesBothCommands) {
-    find().setFindConfirmed(1);
+    textStep("tide");
     EXPECT_EQ(menuEnabling(), std::make_pair(true, true));
     program->browser()->selectTab(3);
     EXPECT_EQ(menuEnabling(), std::make_pair(false, false));
@@ -307,6 +308,41 @@ TEST_F(SearchWindows, FocusDecidesWhereTheNextStepStarts) {
         k.pane->clearFocus();
         EXPECT_EQ(program->search()->searchArea(), k.onLeave) << k.pane->objectName().toStdString();
     }
+}
+
+// The song page switched from the lyrics to the comments and back, by the header or by
+// the keys: the focus goes with the text shown, and "Find Next" goes on there from its
+// caret instead of starting the song again.
+TEST_F(SearchWindows, FindNextGoesOnInTheTextTheSongPageSwitchedTo) {
+    textStep("t");
+    program->browser()->goToItem(2, 1);  // "A Solo Song": "The lyrics / of the tide"
+    ui::TextPane& lyrics = *c().song.SongText;
+    ui::TextPane& comments = *c().song.Comments;
+    ASSERT_FALSE(lyrics.isHidden());
+    QTest::mouseClick(lyrics.viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_TRUE(lyrics.hasFocus());
+    auto pressHeader = [&](int header, int quarter) {
+        ui::Image& strip = *c().song.LyricsComms[static_cast<size_t>(header)];
+        QTest::mousePress(&strip, Qt::LeftButton, {},
+                          QPoint(strip.width() * quarter / 4, strip.height() / 2));
+    };
+    pressHeader(0, 3);  // "Comments"
+    EXPECT_TRUE(comments.hasFocus());
+    pressF3();
+    EXPECT_EQ(spot(), (Spot{2, 1, 4, "t"}));
+    EXPECT_EQ(comments.selectionStartByte(), 8);  // "A commen|t"
+    EXPECT_TRUE(lyrics.isHidden());
+
+    pressHeader(1, 1);  // "Lyrics"
+    EXPECT_TRUE(lyrics.hasFocus());
+    pressF3();
+    EXPECT_EQ(spot(), (Spot{2, 1, 3, "t"}));
+    EXPECT_EQ(lyrics.selectionStartByte(), 15);  // "of |the tide", after the caret
+
+    QTest::keyClick(&lyrics, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_TRUE(comments.hasFocus());
+    QTest::keyClick(&comments, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_TRUE(lyrics.hasFocus());
 }
 
 TEST_F(SearchWindows, TheTwoHeightsAndTheFramesOnTopOfEachOther) {
@@ -361,9 +397,15 @@ TEST_F(SearchWindows, TitleSearchOpensTheChosenTitle) {
     EXPECT_EQ(spot().list, 2);
     EXPECT_EQ(spot().entry, 1);
 
-    // Compiled again since: "Find Next" finds nothing chosen and opens nothing.
-    f().Text2->setText("t");
+    // Letters typed and the window closed: the letters put back are compiled again, and
+    // "Find Next" finds nothing chosen and opens nothing.
+    prompts.onModal = [&](QDialog&) {
+        QTest::keyClicks(f().Text2, "t");
+        QTest::mouseClick(f().Command2, Qt::LeftButton);
+    };
+    pressCtrlF();
     waitForCompile();
+    EXPECT_EQ(f().Text2->text(), "so");
     program->browser()->goToItem(1, 0);
     menus().FindNxt->trigger();
     EXPECT_EQ(c().title.Title->text(), "Harbour");

@@ -107,6 +107,10 @@ TEST_F(SettingsFileTest, TheReopenKeyOpensItsEntryBeforeTheStartupArticle) {
         EXPECT_TRUE(model(list).isShown(entry)) << key;
         EXPECT_EQ(model(0).current(), 14) << key;  // the start-up article came after it
         EXPECT_FALSE(c().lists.Outline[0]->isHidden()) << key;
+        // Its own list, brought up again, has it in sight.
+        window().view().setTab(list);
+        EXPECT_FALSE(c().lists.Outline[static_cast<size_t>(list)]->entryRect(entry).isEmpty())
+            << key;
         program.reset();
     }
 }

@@ -211,9 +211,10 @@ TEST_F(Accessibility, CtrlWithDigitsOrTabChoosesTheListTab) {
     EXPECT_EQ(page(), 1);
 
     // The quote game's page covers the strip: the keys do nothing while it is up.
-    c().pages.Pic[3]->show();
+    window().view().setGameOpen(true);
     press(Qt::Key_1);
     press(Qt::Key_Tab);
+    window().view().setGameOpen(false);
     EXPECT_EQ(shownList(), 1);
 }
 

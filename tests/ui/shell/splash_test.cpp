@@ -59,6 +59,24 @@ TEST_F(SplashTest, TheReleaseDateIsTheProgramFilesDateFoundInAnyCase) {
         "Release Date: " + QLocale::system().toString(QDate(1996, 9, 21), QLocale::LongFormat));
 }
 
+// "Wednesday, 30 September 2026", say: the longest names still fit the line.
+TEST_F(SplashTest, ALongReleaseDateFitsItsLineInASmallerSizeOfItsFace) {
+    platform::overrideTwipsPerPixel(15);
+    QFile exe(programFolder + "Tavro.Exe");
+    ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(exe.setFileTime(QDateTime(QDate(2026, 9, 30), QTime(12, 0)),
+                                QFileDevice::FileModificationTime));
+    exe.close();
+    ui::Splash splash;
+    ASSERT_TRUE(splash.load({"tavro", "/F"}, programFolder.toStdString()));
+    const ui::Label& date = *splash.controls().Label8;
+    EXPECT_TRUE(
+        date.text().endsWith(QLocale::system().toString(QDate(2026, 9, 30), QLocale::LongFormat)));
+    EXPECT_LE(date.fontMetrics().horizontalAdvance(date.text()), date.contentsRect().width());
+    EXPECT_EQ(date.font().family(), splash.controls().Label6->font().family());
+    EXPECT_LE(date.font().pointSizeF(), 8.25);
+}
+
 struct ModeCase {
     const char* name;
     int twipsPerPixel;
