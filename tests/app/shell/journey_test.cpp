@@ -415,6 +415,8 @@ void Journey::readTheCalendar() {
     EXPECT_EQ(day, "22");
     EXPECT_EQ(month, "June");
     EXPECT_EQ(text.toStdString(),
+              "1972: Westmarch, Spin the Week television studio - Seven Bells, with the church "
+              "bells played from a tape under the stage\n"
               "1985: USA: Eastbrook, Civic Auditorium\n"
               "1996: Kessick, Assembly Hall - the last Orlan concert, with Seven Bells as the "
               "final encore\n\n"
