@@ -180,24 +180,28 @@ double expandAndLoad(benchmark::State& state, const PackedFile& packed) {
     });
 }
 
-bench_support::Baseline g_shortCalendar{30};
-
 void BM_ExpandAndLoadTheShortCalendarFile(benchmark::State& state) {
     const PackedFile& packed = shortCalendarFile();
     if (!packed.ok) return state.SkipWithError("the short calendar file was not made");
-    g_shortCalendar.run(state, [&] { return expandAndLoad(state, packed); });
+    bench_support::timedPasses(state, [&] { return expandAndLoad(state, packed); });
     state.counters["packed_KiB"] = packed.packedKib();
 }
 BENCHMARK(BM_ExpandAndLoadTheShortCalendarFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Each pass is paired with one of the short calendar file right before it, so that the
+// ratio compares passes made under the same load on the machine.
 void BM_ExpandAndLoadTheShippedFile(benchmark::State& state) {
     const PackedFile& packed = shippedFile();
     const PackedFile& before = shortCalendarFile();
     if (!packed.ok || !before.ok) return state.SkipWithError("a data file was not made");
-    const double shipped =
-        bench_support::timedPasses(state, [&] { return expandAndLoad(state, packed); });
-    state.counters["x_short_calendar"] =
-        shipped / g_shortCalendar.mean([&] { return expandAndLoad(state, before); });
+    double shipped = 0, shortCalendar = 0;
+    bench_support::timedPasses(state, [&] {
+        shortCalendar += expandAndLoad(state, before);
+        const double one = expandAndLoad(state, packed);
+        shipped += one;
+        return one;
+    });
+    state.counters["x_short_calendar"] = shipped / shortCalendar;
     state.counters["packed_KiB"] = packed.packedKib();
     state.counters["size_x_short_calendar"] = packed.packedKib() / before.packedKib();
 }
