@@ -417,7 +417,7 @@ void Journey::readTheCalendar() {
     EXPECT_EQ(text.toStdString(),
               "1972: Westmarch, Spin the Week television studio - Seven Bells, with the church "
               "bells played from a tape under the stage\n"
-              "1985: USA: Eastbrook, Civic Auditorium\n"
+              "1985: USA: Vellmont, Civic Auditorium\n"
               "1996: Kessick, Assembly Hall - the last Orlan concert, with Seven Bells as the "
               "final encore\n\n"
               "1996: After the last concert, Orlan announce that the band has come to an end\n");
