@@ -1,9 +1,10 @@
 // The calendar lines that ship with Tavro: each a real date and its text, each list in date
 // order, something on nearly every day of the year, and in step with the catalogue wherever
-// both give a date or a chart place.
+// both give a date or a chart place; every live night with a few words of its own.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <regex>
 #include <set>
@@ -115,6 +116,28 @@ TEST(ShippedCalendar, LiveEventsForEveryYearOfTheBandAndSomethingOnNearlyEveryDa
             if (realDate(1996, month, day) && !days.count(calendar::dayKey(month, day)))
                 empty += " " + calendar::dayKey(month, day);
     EXPECT_GE(days.size(), 340u) << "days (mmdd) with nothing:" << empty;
+}
+
+// A live event reads "<town>, <venue> - <what happened that night>", and no two nights are
+// told in the same words.
+TEST(ShippedCalendar, EveryLiveEventSaysWhatHappenedInWordsOfItsOwn) {
+    constexpr std::string_view kSeparator = " - ";
+    constexpr std::size_t kFewestWords = 3;
+    std::set<std::string_view> told;
+    for (const std::string& line : liveEvents()) {
+        const std::string_view text = textOf(line);
+        const std::size_t separator = text.find(kSeparator);
+        if (separator == std::string_view::npos) {
+            ADD_FAILURE() << "nothing said after the venue: " << line;
+            continue;
+        }
+        EXPECT_GT(separator, 0u) << "no venue: " << line;
+        const std::string_view words = text.substr(separator + kSeparator.size());
+        EXPECT_GE(static_cast<std::size_t>(std::count(words.begin(), words.end(), ' ')) + 1,
+                  kFewestWords)
+            << line;
+        EXPECT_TRUE(told.insert(words).second) << "told like another night: " << line;
+    }
 }
 
 // A release line reads "<kind>: <title> (UK)" or "(US)", then " - " and a comment if any.
