@@ -1,15 +1,21 @@
 // Expanding and loading the data file, against just reading the same text's lines with
-// std::getline: the loader should cost little more than the read itself.
+// std::getline: the loader should cost little more than the read itself. The shipped file
+// is also measured beside the same catalogue with the short calendar it first shipped with
+// (bench/short_calendar.txt, 165 lines on 124 days), compressed alike: what the full
+// calendar costs at start-up.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "database/data_file.h"
 #include "database/loader.h"
+#include "timed_passes.h"
 
 namespace {
 
@@ -41,9 +47,16 @@ std::string limitText() {
     return text;
 }
 
+// Each folder a name of its own: they all hold a "TAVRO.DAT".
 struct Folder {
-    fs::path path = fs::temp_directory_path() / ("tavro_bench_" + std::to_string(::getpid()));
-    Folder() { fs::create_directories(path); }
+    fs::path path;
+    explicit Folder(const std::string& name)
+        : path(fs::temp_directory_path() /
+               ("tavro_bench_" + name + "_" + std::to_string(::getpid()))) {
+        fs::create_directories(path);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
     ~Folder() { fs::remove_all(path); }
     std::string slash() const { return path.string() + "/"; }
 };
@@ -52,16 +65,26 @@ void writeFile(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary) << bytes;
 }
 
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// text as "TAVRO.DAT" in folder, compressed as the build compresses the shipped one.
+bool writePacked(const Folder& folder, const std::string& text) {
+    writeFile(folder.path / "TAVRO.DAT", text);
+    std::string cmd = "mscompress '" + (folder.path / "TAVRO.DAT").string() + "'";
+    if (std::system(cmd.c_str()) != 0) return false;
+    fs::rename(folder.path / "TAVRO.DAT_", folder.path / "TAVRO.DAT");
+    return true;
+}
+
 // The limit text in one folder as plain "limit.txt" and compressed as "TAVRO.DAT".
 const Folder& limitFolder() {
-    static Folder folder;
+    static Folder folder("limit");
     static bool made = [] {
         writeFile(folder.path / "limit.txt", limitText());
-        writeFile(folder.path / "TAVRO.DAT", limitText());
-        std::string cmd = "mscompress '" + (folder.path / "TAVRO.DAT").string() + "'";
-        if (std::system(cmd.c_str()) != 0) return false;
-        fs::rename(folder.path / "TAVRO.DAT_", folder.path / "TAVRO.DAT");
-        return true;
+        return writePacked(folder, limitText());
     }();
     (void)made;
     return folder;
@@ -103,17 +126,86 @@ void BM_ExpandAndLoadTheLimitFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ExpandAndLoadTheLimitFile)->Unit(benchmark::kMillisecond);
 
-void BM_ExpandAndLoadTheShippedFile(benchmark::State& state) {
-    static Folder folder;
-    fs::copy_file(TAVRO_BUILD_DIR "/TAVRO.DAT", folder.path / "TAVRO.DAT",
-                  fs::copy_options::overwrite_existing);
-    for (auto _ : state) {
-        auto outcome = database::loadDataFile(folder.slash(), folder.slash() + "cache/");
+// The shipped data text with its two calendar lists (up to the second "*" line) replaced
+// by the short calendar's, which is kept with LF line ends and its own "*" lines.
+std::string shortCalendarText() {
+    const std::string shipped = readFile(TAVRO_ASSETS_DIR "/data/tavro.txt");
+    std::size_t catalogueAt = 0;
+    for (int stars = 0; stars < 2 && catalogueAt < shipped.size();) {
+        const std::size_t end = shipped.find("\r\n", catalogueAt);
+        if (end == std::string::npos) return {};
+        stars += shipped.compare(catalogueAt, end - catalogueAt, "*") == 0;
+        catalogueAt = end + 2;
+    }
+    std::string text;
+    std::istringstream lines(readFile(TAVRO_BENCH_DIR "/short_calendar.txt"));
+    for (std::string line; std::getline(lines, line);) text += line + "\r\n";
+    return text + shipped.substr(catalogueAt);
+}
+
+// A folder holding one packed data file, put there by fill.
+struct PackedFile {
+    Folder folder;
+    bool ok;
+    template <class Fill>
+    PackedFile(const std::string& name, Fill fill) : folder(name), ok(fill(folder)) {}
+    std::string slash() const { return folder.slash(); }
+    double packedKib() const {
+        return static_cast<double>(fs::file_size(folder.path / "TAVRO.DAT")) / 1024;
+    }
+};
+
+const PackedFile& shippedFile() {
+    static const PackedFile packed("shipped", [](const Folder& f) {
+        return fs::copy_file(TAVRO_BUILD_DIR "/TAVRO.DAT", f.path / "TAVRO.DAT",
+                             fs::copy_options::overwrite_existing);
+    });
+    return packed;
+}
+
+const PackedFile& shortCalendarFile() {
+    static const PackedFile packed("short_calendar", [](const Folder& f) {
+        const std::string text = shortCalendarText();
+        return !text.empty() && writePacked(f, text);
+    });
+    return packed;
+}
+
+// One expansion and load of the packed file, in seconds.
+double expandAndLoad(benchmark::State& state, const PackedFile& packed) {
+    return bench_support::secondsOf([&] {
+        auto outcome = database::loadDataFile(packed.slash(), packed.slash() + "cache/");
         if (!outcome.ok()) state.SkipWithError(outcome.error.c_str());
         benchmark::DoNotOptimize(outcome.catalogue.records.data());
-    }
+    });
 }
-BENCHMARK(BM_ExpandAndLoadTheShippedFile)->Unit(benchmark::kMillisecond);
+
+void BM_ExpandAndLoadTheShortCalendarFile(benchmark::State& state) {
+    const PackedFile& packed = shortCalendarFile();
+    if (!packed.ok) return state.SkipWithError("the short calendar file was not made");
+    bench_support::timedPasses(state, [&] { return expandAndLoad(state, packed); });
+    state.counters["packed_KiB"] = packed.packedKib();
+}
+BENCHMARK(BM_ExpandAndLoadTheShortCalendarFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Each pass is paired with one of the short calendar file right before it, so that the
+// ratio compares passes made under the same load on the machine.
+void BM_ExpandAndLoadTheShippedFile(benchmark::State& state) {
+    const PackedFile& packed = shippedFile();
+    const PackedFile& before = shortCalendarFile();
+    if (!packed.ok || !before.ok) return state.SkipWithError("a data file was not made");
+    double shipped = 0, shortCalendar = 0;
+    bench_support::timedPasses(state, [&] {
+        shortCalendar += expandAndLoad(state, before);
+        const double one = expandAndLoad(state, packed);
+        shipped += one;
+        return one;
+    });
+    state.counters["x_short_calendar"] = shipped / shortCalendar;
+    state.counters["packed_KiB"] = packed.packedKib();
+    state.counters["size_x_short_calendar"] = packed.packedKib() / before.packedKib();
+}
+BENCHMARK(BM_ExpandAndLoadTheShippedFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,21 +14,14 @@
 #include "database/records.h"
 #include "game/quote_lines.h"
 #include "platform/cp1252.h"
+#include "shipped_catalogue.h"
 
 using database::Catalogue;
 using Entry = database::Entry;
 
 namespace {
 
-const database::LoadOutcome& shipped() {
-    static const database::LoadOutcome outcome = [] {
-        std::ifstream in(TAVRO_ASSETS_DIR "/data/tavro.txt", std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return database::loadCatalogue(bytes.str());
-    }();
-    return outcome;
-}
+const database::LoadOutcome& shipped() { return testing_support::shippedData(); }
 
 const Catalogue& catalogue() { return shipped().catalogue; }
 
@@ -349,15 +340,4 @@ TEST(ShippedData, NoSongIsInTheGameTwice) {
         if (line.text.substr(0, 1) != " ") songs.push_back(shownRecord(c, line.itemData).data());
     std::sort(songs.begin(), songs.end());
     EXPECT_EQ(std::adjacent_find(songs.begin(), songs.end()), songs.end());
-}
-
-TEST(ShippedData, CalendarLinesAreDated) {
-    for (int list : {0, 1}) {
-        for (const std::string& line : catalogue().calendar[list]) {
-            ASSERT_GT(line.size(), 6u) << line;
-            EXPECT_TRUE(digits(line.substr(0, 6))) << line;
-            EXPECT_TRUE(validDate(line.substr(4, 2) + line.substr(2, 2) + line.substr(0, 2), false))
-                << line;
-        }
-    }
 }

@@ -37,8 +37,13 @@ Sources (UTF-8 or ASCII; every text must fit Windows-1252):
                    CERTS <uk> / <us> / <japan> / <australia>   "-" for none
                    TEXT ... END
   calendar_live.txt, calendar_other.txt
-                 One date a line, "YYYY-MM-DD text": live events, then releases and
-                 other dates. Blank lines are skipped.
+                 One date a line, "YYYY-MM-DD text", earliest first (the Calendar window
+                 lists a day's years in file order): live events, then releases and
+                 other dates. Blank lines are skipped. A release reads "<kind>: <title>
+                 (UK)" or "(US)" on the date releases.txt or singles.txt gives it, and a
+                 chart place "<title> reaches number N in the UK" (the US, Japan,
+                 Australia) with the peak given there; the shipped-data tests hold them
+                 to both.
   songs/NN_slug.txt
                  One album or single each, NN its cover number, in the song format
                  (ALBUM <its title>, then
@@ -581,6 +586,7 @@ def song_index(albums, singles):
 def read_calendar(path):
     src = Source(path)
     lines = []
+    previous = ""
     for i, line in enumerate(src.lines):
         if not line:
             continue
@@ -589,8 +595,12 @@ def read_calendar(path):
         day = parse_date(where, date, allow_some95=False)
         if day == "-" or not text.strip():
             fail(where, "YYYY-MM-DD text expected")
+        yymmdd = day[4:] + day[2:4] + day[:2]
+        if yymmdd < previous:
+            fail(where, f"{date} is earlier than the line above; keep the lines in date order")
+        previous = yymmdd
         check_text(where, text)
-        lines.append(day[4:] + day[2:4] + day[:2] + text.strip())
+        lines.append(yymmdd + text.strip())
     return lines
 
 

@@ -415,7 +415,10 @@ void Journey::readTheCalendar() {
     EXPECT_EQ(day, "22");
     EXPECT_EQ(month, "June");
     EXPECT_EQ(text.toStdString(),
-              "1985: USA: Eastbrook, Civic Auditorium\n"
+              "1972: Westmarch, Spin the Week television studio - Seven Bells, with the church "
+              "bells played from a tape under the stage\n"
+              "1985: USA: Vellmont, Civic Auditorium - four days before the television show, "
+              "Corin Halvard saves his voice by not saying a word between songs\n"
               "1996: Kessick, Assembly Hall - the last Orlan concert, with Seven Bells as the "
               "final encore\n\n"
               "1996: After the last concert, Orlan announce that the band has come to an end\n");

@@ -248,10 +248,13 @@ class CalendarProgramTest : public testing_support::ProgramFixture {
 
 TEST_F(CalendarProgramTest, CtrlLShowsTodaysEntries) {
     EXPECT_EQ(openCalendar(),
-              "1976: European tour: Brunnfeld, Stadthalle\n"
+              "1971: Aldersey, Guildhall - the last show before the Saltwater Engine sessions\n"
+              "1976: European tour: Brunnfeld, Stadthalle - the printed programme calls Lantern "
+              "Road The Road of Lamps, and the band use the name for the rest of the tour\n"
               "1995: Kessick, The Anchor Rooms - Weathervane launch, for two hundred fan club "
               "members\n\n"
-              "1970: Album: Wolf Hour (US)\n"
+              "1970: Album: Wolf Hour (US) - Brightwater's American partners press five thousand "
+              "copies\n"
               "1995: Album: Weathervane (UK)\n");
 }
 
