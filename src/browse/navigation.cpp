@@ -46,6 +46,13 @@ Toggle toggleEntry(OutlineModel& model, int list) {
     return Toggle::Expanded;
 }
 
+void openBranch(OutlineModel& model, int entry) {
+    if (!model.isValid(entry)) return;
+    for (int i = entry; i == entry || (i < model.count() && model.level(i) > model.level(entry));
+         ++i)
+        if (model.hasSubItems(i)) open(model, i);
+}
+
 bool openAt(OutlineModel& model, int list, int entry, const RecordOf& resolved,
             const RecordOf& raw) {
     if (!model.isValid(entry)) return false;

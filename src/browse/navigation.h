@@ -21,6 +21,9 @@ enum class Toggle { Nothing, Collapsed, Expanded, Empty };
 // nothing below it and stays as it was; the caller says so.
 Toggle toggleEntry(platform::OutlineModel& model, int list);
 
+// Opens `entry` and every entry below it that has entries of its own.
+void openBranch(platform::OutlineModel& model, int entry);
+
 // The record of an entry: resolved (what GetRecord gives) and as the table holds it.
 using RecordOf = std::function<std::string_view(int index)>;
 
