@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QTranslator>
 #include <future>
 
 #include "app/greetings.h"
@@ -20,6 +21,7 @@
 #include "platform/shell/help_viewer.h"
 #include "platform/shell/outline_list.h"
 #include "platform/shell/prompts.h"
+#include "platform/shell/qt_translations.h"
 #include "platform/shell/sound.h"
 #include "platform/shell/text.h"
 #include "search/shell/find_window.h"
@@ -60,6 +62,8 @@ bool Program::takeInstanceLock() {
 }
 
 bool Program::startUp() {
+    // Before the first box, whose buttons are Qt's.
+    m_qtWords = platform::installQtTranslations();
     if (!takeInstanceLock()) {
         m_ended = true;
         return false;

@@ -15,6 +15,8 @@
 #include "database/loader.h"
 #include "folders/fave_array.h"
 
+class QTranslator;
+
 namespace browse {
 class Browser;
 }
@@ -105,6 +107,7 @@ class Program : public QObject {
     void end(int exitCode);
 
     Environment m_env;
+    std::unique_ptr<QTranslator> m_qtWords;  // none: English
     QLockFile m_instanceLock;
     QString m_helpFile;
     QString m_soundFile;
