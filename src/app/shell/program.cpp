@@ -154,8 +154,9 @@ void Program::buildMainWindow() {
         if (m_game->isOpen()) m_game->closeGame();
         saveSettingsAndEnd();
     });
-    connect(menus.SaveAs, &QAction::triggered, this, [&window, &c] {
-        browse::saveArticle({window, c.title, c.pages, c.info, c.album, c.song});
+    // The folder of the last export, for this run.
+    connect(menus.SaveAs, &QAction::triggered, this, [&window, &c, folder = QString()]() mutable {
+        browse::saveArticle({window, c.title, c.pages, c.info, c.album, c.song}, folder);
     });
     connect(menus.OpenCalendar, &QAction::triggered, this, [this] {
         if (m_calendar) prompts().runModal(*m_calendar);
