@@ -227,6 +227,8 @@ void Program::saveSettingsAndEnd() {
     m_ended = true;
     if (m_findWindow) m_findWindow->close();
     if (m_folderDialog) m_folderDialog->close();
+    // The window goes at once: the settings take the disk's time, a failure its own box.
+    if (m_window) m_window->hide();
     if (m_settings) {
         if (const QString reason = m_settings->save(); !reason.isEmpty())
             prompts().message(m_window.get(), reason, platform::Icon::Exclamation);
@@ -238,6 +240,10 @@ void Program::end(int exitCode) {
     m_ended = true;
     m_exitCode = exitCode;
     if (m_window) m_window->hide();
+    // The sound stops with the window, while the event loop its player may lean on still
+    // runs, rather than somewhere in the teardown after it.
+    delete m_sound;
+    m_sound = nullptr;
     m_env.endProgram(exitCode);
 }
 

@@ -19,6 +19,10 @@ constexpr qint64 kMaxSoundBytes = 16 << 20;
 BackgroundSound::BackgroundSound(QString file, QObject* parent)
     : QObject(parent), m_file(std::move(file)) {}
 
+// The sink reads the samples until it is closed: it goes first, not in the order the two
+// were made.
+BackgroundSound::~BackgroundSound() { delete m_sink; }
+
 BackgroundSound* BackgroundSound::play(const QString& file, QObject* parent) {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly) || in.size() > kMaxSoundBytes) return nullptr;

@@ -16,6 +16,8 @@ class BackgroundSound : public QObject {
   public:
     // The sound now playing, or nullptr when there is nothing to play it with.
     static BackgroundSound* play(const QString& file, QObject* parent);
+    // Stops the sound at once.
+    ~BackgroundSound() override;
 
     const QString& file() const { return m_file; }
 
