@@ -7,8 +7,6 @@
 // stream was playing when Exit was chosen.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +24,7 @@
 
 #include "app/greetings.h"
 #include "platform/clock.h"
+#include "support/quiet_spawn.h"
 #include "support/sound_server.h"
 #include "ui/shell/main_menus.h"
 #include "ui/shell/main_window.h"
@@ -156,24 +155,11 @@ const QString& benchFolder() {
     return folder;
 }
 
-pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnv) {
-    std::vector<std::string> owned = extraEnv;
-    std::vector<char*> env;
-    for (char** e = environ; *e; ++e) env.push_back(*e);
-    for (std::string& e : owned) env.push_back(e.data());
-    env.push_back(nullptr);
-    std::vector<std::string> args = arguments;
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &quiet, nullptr, argv.data(), env.data());
-    posix_spawn_file_actions_destroy(&quiet);
-    return spawned == 0 ? pid : -1;
+// Another process with this one's environment and extra, which comes first and so wins.
+pid_t spawn(std::vector<std::string> arguments, const std::vector<std::string>& extra) {
+    std::vector<std::string> environment(extra);
+    for (char** e = environ; *e; ++e) environment.push_back(*e);
+    return testing_support::spawnQuiet(std::move(arguments), std::move(environment));
 }
 
 // A sound server of the bench's own for the whole run, when pulseaudio is installed.

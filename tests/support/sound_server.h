@@ -3,16 +3,15 @@
 // socket in a folder of its own, to see what the program does while its sound plays.
 // The program finds it through PULSE_SERVER=address().
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <vector>
+
+#include "support/quiet_spawn.h"
 
 namespace testing_support {
 
@@ -37,30 +36,10 @@ class SoundServer {
         fs::create_directories(folder);
         fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
         const std::string socket = folder + "/native";
-        std::vector<std::string> args{
-            "pulseaudio",
-            "-n",
-            "--daemonize=no",
-            "--exit-idle-time=-1",
-            "--disable-shm=yes",
-            "-L",
-            "module-null-sink",
-            "-L",
-            "module-native-protocol-unix auth-anonymous=1 socket=" + socket};
-        std::vector<std::string> env{"HOME=" + folder, "XDG_RUNTIME_DIR=" + folder,
-                                     "PATH=/usr/bin:/bin"};
-        std::vector<char*> argv, envp;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        for (std::string& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawnp(&m_pid, argv[0], &quiet, nullptr, argv.data(), envp.data()) != 0)
-            m_pid = -1;
-        posix_spawn_file_actions_destroy(&quiet);
+        m_pid = spawnQuiet({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
+                            "--disable-shm=yes", "-L", "module-null-sink", "-L",
+                            "module-native-protocol-unix auth-anonymous=1 socket=" + socket},
+                           {"HOME=" + folder, "XDG_RUNTIME_DIR=" + folder, "PATH=/usr/bin:/bin"});
         for (int k = 0; m_pid > 0 && k < 500 && !fs::exists(socket); ++k) ::usleep(10000);
         if (fs::exists(socket)) m_address = "unix:" + socket;
     }
