@@ -17,10 +17,10 @@ using platform::HelpViewer;
 class HelpViewerKeys : public testing::Test {
   protected:
     QTemporaryDir folder;
+    QString file = folder.path() + "/TAVRO.HLP";
     HelpViewer viewer;
 
     void SetUp() override {
-        const QString file = folder.path() + "/TAVRO.HLP";
         QFile help(file);
         ASSERT_TRUE(help.open(QIODevice::WriteOnly));
         help.write(
@@ -44,7 +44,7 @@ class HelpViewerKeys : public testing::Test {
 TEST_F(HelpViewerKeys, EscAndCtrlWCloseIt) {
     press(Qt::Key_Escape);
     EXPECT_FALSE(viewer.isVisible());
-    viewer.show();
+    viewer.showContents(file);  // as Help > Contents opens it again
     ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
     press(Qt::Key_W, Qt::ControlModifier);
     EXPECT_FALSE(viewer.isVisible());
