@@ -52,6 +52,13 @@ Toggle toggleEntry(OutlineModel& model, int list, const IsHeading& heading) {
     return Toggle::Expanded;
 }
 
+void openBranch(OutlineModel& model, int entry, const IsHeading& heading) {
+    if (!model.isValid(entry)) return;
+    for (int i = entry; i == entry || (i < model.count() && model.level(i) > model.level(entry));
+         ++i)
+        if (model.hasSubItems(i)) open(model, i, heading);
+}
+
 bool openAt(OutlineModel& model, int list, int entry, const IsHeading& heading,
             const RecordOf& resolved, const RecordOf& raw) {
     if (!model.isValid(entry)) return false;

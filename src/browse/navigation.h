@@ -24,6 +24,9 @@ using IsHeading = std::function<bool(int index)>;
 // nothing below it and stays as it was; the caller says so.
 Toggle toggleEntry(platform::OutlineModel& model, int list, const IsHeading& heading);
 
+// Opens `entry` and every entry below it that has entries of its own.
+void openBranch(platform::OutlineModel& model, int entry, const IsHeading& heading);
+
 // The record of an entry: resolved (what GetRecord gives) and as the table holds it.
 using RecordOf = std::function<std::string_view(int index)>;
 

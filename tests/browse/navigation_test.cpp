@@ -127,6 +127,28 @@ TEST(ToggleEntry, OnlyTheSoloListClosesTheAlbumsBelow) {
     EXPECT_TRUE(model.expanded(5));
 }
 
+TEST(OpenBranch, OpensTheEntryAndEveryFolderBelowItOnly) {
+    List list = soloList();
+    OutlineModel& model = list.model;
+    model.setCurrent(2);
+    openBranch(model, 4, list.heading());
+    for (int open : {4, 5, 7}) {
+        EXPECT_TRUE(model.expanded(open)) << open;
+        EXPECT_EQ(model.picture(open), OutlineModel::Open) << open;
+    }
+    // An album without songs cannot open; the group above and the leaves stay as they are.
+    EXPECT_FALSE(model.expanded(9));
+    EXPECT_EQ(model.picture(9), OutlineModel::Closed);
+    EXPECT_FALSE(model.expanded(0));
+    EXPECT_EQ(model.picture(6), OutlineModel::Leaf);
+    EXPECT_EQ(model.current(), 2);
+
+    openBranch(model, 1, list.heading());  // a branch ends where its level does
+    EXPECT_TRUE(model.expanded(1));
+    EXPECT_FALSE(model.expanded(0));
+    openBranch(model, 99, list.heading());
+}
+
 TEST(OpenAt, ASoloSongOpensItsGroupThenItsAlbum) {
     List list = soloList();
     OutlineModel& model = list.model;

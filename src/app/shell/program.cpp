@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QTranslator>
 #include <future>
 
 #include "app/greetings.h"
@@ -21,6 +22,7 @@
 #include "platform/shell/help_viewer.h"
 #include "platform/shell/outline_list.h"
 #include "platform/shell/prompts.h"
+#include "platform/shell/qt_translations.h"
 #include "platform/shell/sound.h"
 #include "platform/shell/text.h"
 #include "search/shell/find_window.h"
@@ -60,6 +62,8 @@ bool Program::takeInstanceLock() {
 }
 
 bool Program::startUp() {
+    // Before the first box, whose buttons are Qt's.
+    m_qtWords = platform::installQtTranslations();
     if (!takeInstanceLock()) {
         m_ended = true;
         return false;
@@ -170,8 +174,10 @@ void Program::buildMainWindow() {
         if (m_game->isOpen()) m_game->closeGame();
         saveSettingsAndEnd();
     });
-    connect(menus.SaveAs, &QAction::triggered, this, [&window, &c, &view] {
-        browse::saveArticle({window, c.title, view, c.info, c.album, c.song});
+    // The folder of the last export, for this run.
+    connect(menus.SaveAs, &QAction::triggered, this,
+            [&window, &c, &view, folder = QString()]() mutable {
+                browse::saveArticle({window, c.title, view, c.info, c.album, c.song}, folder);
     });
     connect(menus.OpenCalendar, &QAction::triggered, this, [this] {
         if (m_calendar) prompts().runModal(*m_calendar);
@@ -241,6 +247,8 @@ void Program::saveSettingsAndEnd() {
     m_ended = true;
     if (m_findWindow) m_findWindow->close();
     if (m_folderDialog) m_folderDialog->close();
+    // The window goes at once: the settings take the disk's time, a failure its own box.
+    if (m_window) m_window->hide();
     if (m_settings) {
         if (const QString reason =
                 m_settings->save(m_browser->position().toSave(), m_faveArray.lines);
@@ -254,6 +262,10 @@ void Program::end(int exitCode) {
     m_ended = true;
     m_exitCode = exitCode;
     if (m_window) m_window->hide();
+    // The sound stops with the window, while the event loop its player may lean on still
+    // runs, rather than somewhere in the teardown after it.
+    delete m_sound;
+    m_sound = nullptr;
     m_env.endProgram(exitCode);
 }
 

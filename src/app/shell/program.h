@@ -15,6 +15,8 @@
 #include "folders/fave_array.h"
 #include "platform/regular_file.h"
 
+class QTranslator;
+
 namespace browse {
 class Browser;
 }
@@ -110,6 +112,7 @@ class Program : public QObject {
     void end(int exitCode);
 
     Environment m_env;
+    std::unique_ptr<QTranslator> m_qtWords;  // none: English
     std::unique_ptr<platform::InstanceLock> m_instanceLock;
     std::string m_helpFile;
     std::string m_soundFile;

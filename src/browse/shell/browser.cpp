@@ -75,8 +75,16 @@ void Browser::connectControls() {
             if (keyAscii == platform::keys::Enter && model(list).isValid(model(list).current()))
                 toggleEntry(list);
         });
+        connect(outline, &platform::OutlineList::OpenBranch, this,
+                [this, list](int index) {
+                    browse::openBranch(model(list), index,
+                                       [this, list](int i) { return isHeading(list, i); });
+                });
+        // Left and Right may step to another entry, as Up and Down do.
         connect(outline, &platform::OutlineList::KeyUp, this, [this, list](int keyCode) {
-            if (keyCode == platform::keys::Up || keyCode == platform::keys::Down) display(list);
+            using namespace platform::keys;
+            if (keyCode == Up || keyCode == Down || keyCode == Left || keyCode == Right)
+                display(list);
         });
     }
     for (ui::Image* tab : lists.Selection) {

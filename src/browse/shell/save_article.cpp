@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "browse/article.h"
 #include "platform/regular_file.h"
@@ -52,7 +53,7 @@ Article visibleArticle(const ArticleParts& parts) {
     return a;
 }
 
-void saveArticle(const ArticleParts& parts) {
+void saveArticle(const ArticleParts& parts, QString& lastFolder) {
     if (parts.view.gameOpen()) {
         platform::prompts().message(&parts.window, "Sorry, you cannot send this to a file.",
                                     platform::Icon::Exclamation);
@@ -60,15 +61,20 @@ void saveArticle(const ArticleParts& parts) {
     }
     const QString proposed =
         platform::fromCp1252(proposedFileName(platform::toCp1252(parts.title.Title->text())));
+    // Never the working folder, which a desktop's launcher leaves at "/" or anywhere.
+    const QString folder = QFileInfo(lastFolder).isDir() ? lastFolder : QDir::homePath();
     const std::optional<QString> chosen =
-        platform::prompts().chooseFile(&parts.window, {kDialogTitle, kFilter, proposed,
-                                                       QDir::currentPath(), /*refuseReadOnly=*/true,
+        platform::prompts().chooseFile(&parts.window, {kDialogTitle, kFilter, proposed, folder,
+                                                       /*refuseReadOnly=*/true,
                                                        /*pathMustExist=*/true});
     if (!chosen || chosen->isEmpty()) return;
-    if (!append(*chosen, articleText(visibleArticle(parts))))
+    if (!append(*chosen, articleText(visibleArticle(parts)))) {
         platform::prompts().message(&parts.window,
                                     "There was an error writing to the file " + *chosen + ".",
                                     platform::Icon::Exclamation);
+        return;
+    }
+    lastFolder = QFileInfo(*chosen).absolutePath();
 }
 
 }  // namespace browse

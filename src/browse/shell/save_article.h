@@ -2,6 +2,7 @@
 // "&Save/Append This Article As...": asks for a file with the common file dialog and
 // appends the visible page's article to it, in the layout of browse/article.h.
 
+class QString;
 class QWidget;
 
 namespace ui {
@@ -26,7 +27,10 @@ struct ArticleParts {
     const ui::SongPage& song;
 };
 
-void saveArticle(const ArticleParts& parts);
+// lastFolder: the folder of the last export, empty before the first. The dialog starts
+// there (in the home folder before the first, or when it has gone), and an export that
+// was written moves it to its own folder.
+void saveArticle(const ArticleParts& parts, QString& lastFolder);
 // What the visible page shows, as the data holds it.
 Article visibleArticle(const ArticleParts& parts);
 

@@ -1,6 +1,10 @@
 #include "platform/shell/help_viewer.h"
 
 #include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -8,16 +12,49 @@
 
 namespace platform {
 
+namespace {
+const QString kNotFound = QStringLiteral("Not found");
+}  // namespace
+
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("HelpViewer");
     setWindowTitle("Tavro Help");
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName("HelpText");
     m_browser->setOpenExternalLinks(false);
+
+    m_findBar = new QWidget(this);
+    m_findBar->setObjectName("HelpFindBar");
+    auto* caption = new QLabel("&Find:", m_findBar);
+    m_findBox = new QLineEdit(m_findBar);
+    m_findBox->setObjectName("HelpFindBox");
+    caption->setBuddy(m_findBox);
+    m_outcome = new QLabel(m_findBar);
+    m_outcome->setObjectName("HelpFindOutcome");
+    auto* bar = new QHBoxLayout(m_findBar);
+    bar->setContentsMargins(6, 4, 6, 4);
+    bar->addWidget(caption);
+    bar->addWidget(m_findBox, 1);
+    bar->addWidget(m_outcome);
+    m_findBar->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_browser);
+    layout->setSpacing(0);
+    layout->addWidget(m_browser, 1);
+    layout->addWidget(m_findBar);
     resize(520, 440);
+
+    connect(m_findBox, &QLineEdit::textEdited, this, [this] { find(Direction::Forward, false); });
+    connect(m_findBox, &QLineEdit::returnPressed, this, [this] { find(Direction::Forward, true); });
+    auto onKey = [this](QKeySequence keys, auto act) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, act);
+    };
+    onKey(QKeySequence(Qt::Key_Escape), [this] { escape(); });
+    onKey(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
+    onKey(QKeySequence(Qt::CTRL | Qt::Key_F), [this] { openFindBar(); });
+    onKey(QKeySequence(Qt::Key_F3), [this] { find(Direction::Forward, true); });
+    onKey(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { find(Direction::Backward, true); });
 }
 
 void HelpViewer::showContents(const std::string& helpFile) {
@@ -38,6 +75,56 @@ void HelpViewer::showContents(const std::string& helpFile) {
     show();
     raise();
     activateWindow();
+}
+
+QString HelpViewer::findOutcome() const { return m_outcome->text(); }
+
+void HelpViewer::openFindBar() {
+    m_findBar->show();
+    m_findBox->setFocus(Qt::ShortcutFocusReason);
+    m_findBox->selectAll();
+}
+
+void HelpViewer::escape() {
+    if (m_findBar->isVisible() && m_findBox->hasFocus()) {
+        m_findBar->hide();
+        m_browser->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    close();
+}
+
+void HelpViewer::find(Direction direction, bool again) {
+    if (!m_findBar->isVisible()) openFindBar();
+    const QString words = m_findBox->text();
+    QTextCursor from = m_browser->textCursor();
+    if (words.isEmpty()) {
+        from.clearSelection();
+        m_browser->setTextCursor(from);
+        m_outcome->clear();
+        return;
+    }
+    // Typing on keeps the match it has grown from.
+    if (!again) from.setPosition(from.selectionStart());
+    const QTextDocument::FindFlags flags =
+        direction == Direction::Backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    const QTextDocument& text = *m_browser->document();
+    QTextCursor found = text.find(words, from, flags);
+    if (found.isNull()) {
+        QTextCursor round(m_browser->document());
+        round.movePosition(direction == Direction::Backward ? QTextCursor::End
+                                                            : QTextCursor::Start);
+        found = text.find(words, round, flags);
+    }
+    if (found.isNull()) {
+        from.clearSelection();
+        m_browser->setTextCursor(from);
+        m_outcome->setText(kNotFound);
+        return;
+    }
+    m_browser->setTextCursor(found);
+    m_browser->ensureCursorVisible();
+    m_outcome->clear();
 }
 
 }  // namespace platform

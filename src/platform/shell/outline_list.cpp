@@ -263,6 +263,41 @@ void OutlineList::moveCurrent(int rows) {
     ensureVisible(index);
 }
 
+void OutlineList::treeKey(int key) {
+    const int entry = m_model.current();
+    const bool opens = m_model.hasSubItems(entry);
+    const bool open = opens && m_model.expanded(entry);
+    auto stepTo = [this](int index) {
+        m_model.setCurrent(index);
+        ensureVisible(index);
+    };
+    switch (key) {
+        case Qt::Key_Right:
+            if (open)
+                stepTo(entry + 1);
+            else if (opens)
+                emit PictureDblClick(entry);
+            break;
+        case Qt::Key_Left:
+            if (open)
+                emit PictureDblClick(entry);
+            else if (const int above = m_model.parent(entry); above >= 0)
+                stepTo(above);
+            break;
+        case Qt::Key_Plus:
+            if (opens && !open) emit PictureDblClick(entry);
+            break;
+        case Qt::Key_Minus:
+            if (open) emit PictureDblClick(entry);
+            break;
+        case Qt::Key_Asterisk:
+            if (opens) emit OpenBranch(entry);
+            break;
+        default:
+            break;
+    }
+}
+
 void OutlineList::keyPressEvent(QKeyEvent* event) {
     const int last = static_cast<int>(m_model.count());
     switch (event->key()) {
@@ -283,6 +318,13 @@ void OutlineList::keyPressEvent(QKeyEvent* event) {
             break;
         case Qt::Key_End:
             moveCurrent(last);
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Left:
+        case Qt::Key_Plus:
+        case Qt::Key_Minus:
+        case Qt::Key_Asterisk:
+            treeKey(event->key());
             break;
         default:
             break;

@@ -10,6 +10,11 @@
 // or minus box asks for the entry to open or close, so it too gives PictureDblClick.
 // KeyPress carries the character code (Enter 13), KeyUp the key code (Up 38, Down 40).
 //
+// The keys of every tree: Right opens a closed entry (PictureDblClick) or steps into an
+// open one, Left closes an open entry (PictureDblClick) or steps out to the one it is in,
+// + opens and - closes (PictureDblClick), and * asks for the entry and every entry below
+// it to open (OpenBranch). A step moves the current entry, as Up and Down do.
+//
 // Assistive technology sees the shown entries as a tree (outline_accessible.h); the list
 // announces a new current entry, an entry that opens or closes, and new rows.
 
@@ -58,6 +63,7 @@ class OutlineList : public QAbstractScrollArea {
     void DblClick();
     void PictureClick(int index);
     void PictureDblClick(int index);
+    void OpenBranch(int index);
     void KeyPress(int keyAscii);
     void KeyUp(int keyCode);
     void GotFocus();
@@ -82,6 +88,8 @@ class OutlineList : public QAbstractScrollArea {
     void announce(QAccessible::Event type, int index);
     int visibleRows() const;
     void moveCurrent(int rows);
+    // Right, Left, +, - and * on the current entry.
+    void treeKey(int key);
     int indentOf(int index) const;
 
     OutlineModel m_model;

@@ -18,6 +18,10 @@ constexpr std::size_t kMaxSoundBytes = std::size_t{16} << 20;
 
 BackgroundSound::BackgroundSound(QObject* parent) : QObject(parent) {}
 
+// The sink reads the samples until it is closed: it goes first, not in the order the two
+// were made.
+BackgroundSound::~BackgroundSound() { delete m_sink; }
+
 BackgroundSound* BackgroundSound::play(const std::string& file, QObject* parent) {
     // A link to /dev/zero or a pipe in the file's place is refused, never waited on.
     const FileRead in = readRegularFile(file, kMaxSoundBytes);

@@ -18,6 +18,8 @@ class BackgroundSound : public QObject {
     // The sound of file (as the system names it) now playing, or nullptr when there is
     // nothing to play it with. Only a readable regular file of sane size is played.
     static BackgroundSound* play(const std::string& file, QObject* parent);
+    // Stops the sound at once.
+    ~BackgroundSound() override;
 
   private:
     explicit BackgroundSound(QObject* parent);

@@ -72,7 +72,7 @@ const MenuRow kRows[] = {
     {bindTo<&M::MoveUp>, "MoveUp", "Move Item &Up", "FaveMenu", Qt::CTRL | Qt::Key_U},
     {bindTo<&M::MoveDown>, "MoveDown", "Move Item &Down", "FaveMenu", Qt::CTRL | Qt::Key_D},
     {bindTo<&M::HelpMenu>, "HelpMenu", "&Help", "", {}, Kind::Menu},
-    {bindTo<&M::Contents>, "Contents", "Contents...", "HelpMenu", {}},
+    {bindTo<&M::Contents>, "Contents", "Contents...", "HelpMenu", QKeyCombination(Qt::Key_F1)},
     {none, "sep40", "", "HelpMenu", {}, Kind::Separator},
     {bindTo<&M::About>, "About", "&About Tavro...", "HelpMenu", {}},
 };

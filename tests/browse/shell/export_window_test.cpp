@@ -15,11 +15,18 @@ using testing_support::BrowseFixture;
 class ExportArticle : public BrowseFixture {
   protected:
     QString folder = root.path() + "/exports/";
+    // The user's home for the test; the working folder is another one.
+    QString home = root.path() + "/home";
+    QByteArray homeBefore = qgetenv("HOME");
 
     void SetUp() override {
         BrowseFixture::SetUp();
         QDir().mkpath(folder);
+        QDir().mkpath(home);
+        qputenv("HOME", home.toLocal8Bit());
+        ASSERT_NE(QDir::currentPath(), QDir::homePath());
     }
+    void TearDown() override { qputenv("HOME", homeBefore); }
 
     // Chooses file in the dialog, then Ctrl+S as the user presses it.
     void save(const QString& file) {
@@ -41,10 +48,29 @@ TEST_F(ExportArticle, TheDialogAsksWithItsTitleFilterAndProposedName) {
     EXPECT_EQ(asked.title, "Save/Append As...");
     EXPECT_EQ(asked.filter, "Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
     EXPECT_EQ(asked.proposedName, "Solo_Son.txt");
-    EXPECT_EQ(asked.folder, QDir::currentPath());
+    EXPECT_EQ(asked.folder, home);
     EXPECT_TRUE(asked.refuseReadOnly);
     EXPECT_TRUE(asked.pathMustExist);
     EXPECT_TRUE(prompts.shown.empty());  // cancelled: nothing written, nothing said
+}
+
+TEST_F(ExportArticle, TheDialogStartsAtHomeThenInTheFolderOfTheLastExport) {
+    const QString other = root.path() + "/other";
+    ASSERT_TRUE(QDir().mkpath(other));
+    auto startedIn = [&] { return prompts.fileRequests.back().folder; };
+    save(folder + "first.txt");
+    EXPECT_EQ(startedIn(), home);
+    save(other + "/second.txt");
+    EXPECT_EQ(startedIn(), QDir::cleanPath(folder));
+    QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier);  // cancelled: no export
+    EXPECT_EQ(startedIn(), other);
+    save(folder.chopped(1));  // a folder as the file: not written
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    save(folder + "third.txt");
+    EXPECT_EQ(startedIn(), other);
+    ASSERT_TRUE(QDir(folder).removeRecursively());  // the last folder has gone
+    QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(startedIn(), home);
 }
 
 TEST_F(ExportArticle, TheInformationPageTwiceGivesTwoCopies) {

@@ -127,12 +127,61 @@ TEST_F(Navigation, ArrowKeysShowTheEntryTheyReachOtherKeysDoNot) {
     key(0, Qt::Key_Down);
     EXPECT_EQ(c().info.ProBio->text(), "FAQ");
     const QString faq = c().info.InfoText->toPlainText();
-    QTest::keyRelease(&list(0), Qt::Key_Right);
+    QTest::keyRelease(&list(0), Qt::Key_PageDown);
     QTest::keyClick(&list(0), Qt::Key_A);
     key(0, Qt::Key_Up);
     EXPECT_EQ(model(0).current(), 14);
     EXPECT_EQ(c().info.ProBio->text(), "Welcome to Tavro");
     EXPECT_NE(c().info.InfoText->toPlainText(), faq);
+}
+
+TEST_F(Navigation, RightAndLeftOpenStepInStepOutAndCloseShowingWhereTheyGo) {
+    showEntry(1, 0);
+    ASSERT_EQ(c().title.Title->text(), "Wolf Hour");
+    key(1, Qt::Key_Right);
+    EXPECT_TRUE(model(1).expanded(0));
+    EXPECT_EQ(model(1).picture(0), OutlineModel::Open);
+    EXPECT_EQ(model(1).current(), 0);
+    key(1, Qt::Key_Right);
+    EXPECT_EQ(model(1).current(), 1);
+    EXPECT_EQ(c().title.Title->text(), "Harbour Song");
+    EXPECT_EQ(page(), 2);
+    key(1, Qt::Key_Left);
+    EXPECT_EQ(model(1).current(), 0);
+    EXPECT_EQ(c().title.Title->text(), "Wolf Hour");
+    EXPECT_EQ(page(), 1);
+    key(1, Qt::Key_Left);
+    EXPECT_FALSE(model(1).expanded(0));
+    EXPECT_EQ(model(1).picture(0), OutlineModel::Closed);
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(Navigation, KeypadStarOpensAWholeSoloGroupAndMinusClosesItsAlbumsWithIt) {
+    pressTab(2);
+    clickText(2, 0);
+    QTest::keyClick(&list(2), Qt::Key_Asterisk, Qt::KeypadModifier);
+    for (int open : {0, 1}) {
+        EXPECT_TRUE(model(2).expanded(open)) << open;
+        EXPECT_EQ(model(2).picture(open), OutlineModel::Open) << open;
+    }
+    EXPECT_FALSE(list(2).entryRect(2).isEmpty());  // the album's song is in sight
+    EXPECT_FALSE(model(2).expanded(3));            // the next group is another branch
+    QTest::keyClick(&list(2), Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_FALSE(model(2).expanded(0));
+    EXPECT_EQ(model(2).picture(1), OutlineModel::Closed);
+    QTest::keyClick(&list(2), Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_TRUE(model(2).expanded(0));
+    EXPECT_FALSE(model(2).expanded(1));
+}
+
+TEST_F(Navigation, TreeKeysLeaveAnEmptyBootlegFolderAsItIs) {
+    fillBootlegs();
+    pressTab(3);
+    clickText(3, 3);
+    for (Qt::Key k : {Qt::Key_Right, Qt::Key_Plus, Qt::Key_Asterisk}) key(3, k);
+    EXPECT_FALSE(model(3).expanded(3));
+    EXPECT_EQ(model(3).current(), 3);
+    EXPECT_TRUE(prompts.shown.empty());  // Enter or a double click says it is empty
 }
 
 TEST_F(Navigation, EnterWithNoCurrentEntryDoesNothing) {

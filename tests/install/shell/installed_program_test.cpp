@@ -1,6 +1,6 @@
 // The program as a desktop user gets it: installed with cmake --install into a prefix of
 // its own, checked by the desktop's validators, and started through bin/tavro from a
-// prefix nobody can write.
+// prefix nobody can write; and as a Debian package, checked by lintian.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/greetings.h"
+#include "database/version.h"
 #include "platform/clock.h"
 
 namespace {
@@ -81,8 +82,11 @@ class InstalledProgram : public testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(root.isValid());
-        const Ran install = run(QStringLiteral(TAVRO_CMAKE_COMMAND),
-                                {"--install", TAVRO_BUILD_DIR, "--prefix", prefix});
+        // All our files are in the one component; naming it keeps the user's own list of
+        // installed files, build/install_manifest.txt, as their install left it.
+        const Ran install =
+            run(QStringLiteral(TAVRO_CMAKE_COMMAND),
+                {"--install", TAVRO_BUILD_DIR, "--component", "Unspecified", "--prefix", prefix});
         ASSERT_EQ(install.exitCode, 0) << install.output.toStdString();
     }
 
@@ -133,6 +137,51 @@ TEST_F(InstalledProgram, DesktopEntryRunsTheInstalledCommandWithItsIcon) {
     EXPECT_TRUE(QFileInfo(at("bin/tavro")).isExecutable());
 }
 
+QByteArray gunzipped(const QString& file) {
+    QProcess gunzip;
+    gunzip.start("gzip", {"-dc", file});
+    return gunzip.waitForFinished(10000) && gunzip.exitCode() == 0 ? gunzip.readAllStandardOutput()
+                                                                   : QByteArray();
+}
+
+TEST_F(InstalledProgram, HasItsManualPageLicenceAndChangelogAndManFindsThePage) {
+    const QString page = at("share/man/man6/tavro.6.gz");
+    ASSERT_TRUE(QFileInfo(page).isFile());
+    QProcess man;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("MANPATH");  // man looks beside each folder of PATH, as a user's shell has it
+    env.insert("PATH", at("bin") + ":/usr/bin:/bin");
+    env.insert("MANWIDTH", "80");
+    man.setProcessEnvironment(env);
+    man.start("man", {"-w", "tavro"});
+    ASSERT_TRUE(man.waitForFinished(10000));
+    EXPECT_EQ(QFileInfo(QString::fromLocal8Bit(man.readAllStandardOutput()).trimmed()),
+              QFileInfo(page));
+    man.start("man", {"-l", page});
+    ASSERT_TRUE(man.waitForFinished(10000));
+    EXPECT_EQ(man.exitCode(), 0);
+    const QString shown = QString::fromUtf8(man.readAllStandardOutput());
+    for (const char* part : {"TAVRO(6)", "tavro - companion", "/F", "--version", "TAVRO.INI"})
+        EXPECT_TRUE(shown.contains(part)) << part;
+    EXPECT_EQ(man.readAllStandardError(), "");
+
+    QFile copyright(at("share/doc/tavro/copyright"));
+    ASSERT_TRUE(copyright.open(QIODevice::ReadOnly));
+    const QByteArray licence = copyright.readAll();
+    EXPECT_TRUE(licence.startsWith(
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+    EXPECT_TRUE(licence.contains("\nLicense: MIT\n MIT License\n .\n"));
+    // The changelog's and the metainfo's latest release are the program's version.
+    const QByteArray version(database::version.data(), database::version.size());
+    EXPECT_TRUE(
+        gunzipped(at("share/doc/tavro/changelog.gz")).startsWith("tavro (" + version + ")"));
+    QFile metainfo(at("share/metainfo/" + kId + ".metainfo.xml"));
+    ASSERT_TRUE(metainfo.open(QIODevice::ReadOnly));
+    const QByteArray xml = metainfo.readAll();
+    EXPECT_TRUE(xml.contains("<project_license>MIT</project_license>"));
+    EXPECT_TRUE(xml.contains("<release version=\"" + version + "\""));
+}
+
 // The largest step in lightness between neighbouring pixels. An edge drawn at any size is
 // a step of most of the range; enlarging by a factor spreads it over that many pixels.
 int sharpestStep(const QImage& image) {
@@ -166,6 +215,31 @@ TEST_F(InstalledProgram, HasTheIconAtEachSizeDrawnNotEnlarged) {
         const QImage shrunk = icon.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         EXPECT_LT(meanDifference(shrunk, window), 10) << pixels << ": not the same design";
     }
+}
+
+// The Debian package as `cpack -G DEB` makes it: lintian finds no error in it, and it holds
+// the papers of every Debian package beside the program.
+TEST(DebianPackage, PassesLintianWithoutAnErrorAndHoldsItsPapers) {
+    QTemporaryDir out;
+    const Ran made =
+        run(QStringLiteral(TAVRO_CPACK_COMMAND),
+            {"-G", "DEB", "-B", out.path(), "--config", TAVRO_BUILD_DIR "/CPackConfig.cmake"});
+    ASSERT_EQ(made.exitCode, 0) << made.output.toStdString();
+    const QStringList debs = QDir(out.path()).entryList({"*.deb"}, QDir::Files);
+    ASSERT_EQ(debs.size(), 1) << made.output.toStdString();
+    const QString deb = out.path() + "/" + debs.front();
+
+    const Ran lintian = run("lintian", {"--tag-display-limit", "0", deb});
+    EXPECT_EQ(lintian.exitCode, 0) << lintian.output.toStdString();
+    for (const QString& line : lintian.output.split('\n'))
+        EXPECT_FALSE(line.startsWith("E: ")) << line.toStdString();
+
+    const Ran contents = run("dpkg-deb", {"--contents", deb});
+    ASSERT_EQ(contents.exitCode, 0) << contents.output.toStdString();
+    for (const char* paper :
+         {"./usr/share/doc/tavro/copyright", "./usr/share/doc/tavro/changelog.gz",
+          "./usr/share/man/man6/tavro.6.gz"})
+        EXPECT_TRUE(contents.output.contains(paper)) << paper;
 }
 
 // Messages from the platform, not the program: the offscreen platform's and a machine

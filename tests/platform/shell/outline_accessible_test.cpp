@@ -83,6 +83,38 @@ TEST_F(OutlineAccessibleTest, ANewCurrentEntryIsAnnouncedAndReadSelectedAndFocus
     EXPECT_TRUE(events.children(QAccessible::Focus, &list).isEmpty());
 }
 
+// Each tree key is heard as what it did: an entry opened or closed, or a new current entry.
+TEST_F(OutlineAccessibleTest, TreeKeysAreHeardAsOpeningClosingAndSteps) {
+    QObject::connect(&list, &OutlineList::PictureDblClick, &list, [this](int index) {
+        OutlineModel& m = list.model();
+        m.expanded(index) ? m.collapse(index) : m.expand(index);
+    });
+    list.model().setCurrent(0);
+    QApplication::processEvents();
+    struct Step {
+        Qt::Key key;
+        QStringList changed, focused;
+        int reorders;
+    };
+    const Step steps[] = {
+        {Qt::Key_Right, {"Album"}, {}, 1},
+        {Qt::Key_Right, {}, {"Song one"}, 0},
+        {Qt::Key_Left, {}, {"Album"}, 0},
+        {Qt::Key_Left, {"Album"}, {}, 1},
+    };
+    for (const Step& step : steps) {
+        events.seen.clear();
+        QTest::keyClick(&list, step.key);
+        QApplication::processEvents();
+        EXPECT_EQ(events.children(QAccessible::StateChanged, &list), step.changed) << step.key;
+        EXPECT_EQ(events.children(QAccessible::Focus, &list), step.focused) << step.key;
+        EXPECT_EQ(events.children(QAccessible::Selection, &list), step.focused) << step.key;
+        EXPECT_EQ(events.count(QAccessible::ObjectReorder, &list), step.reorders) << step.key;
+    }
+    EXPECT_EQ(tree()->focusChild(), row(0));
+    EXPECT_TRUE(row(0)->state().collapsed);
+}
+
 TEST_F(OutlineAccessibleTest, OpeningAndClosingAnEntryAnnouncesItsStateAndTheNewRows) {
     list.model().expand(3);
     QApplication::processEvents();

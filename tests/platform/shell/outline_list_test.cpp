@@ -86,6 +86,53 @@ TEST_F(OutlineListTest, EnterGivesKeyPress13AndReleasesGiveTheirKeyCodes) {
     EXPECT_EQ(keyUp.at(1).at(0).toInt(), 'A');
 }
 
+TEST_F(OutlineListTest, TreeKeysOpenCloseAndStepInAndOut) {
+    // Opening and closing is the program's: here it does just that.
+    QSignalSpy toggles(&list, &OutlineList::PictureDblClick);
+    QSignalSpy branches(&list, &OutlineList::OpenBranch);
+    QObject::connect(&list, &OutlineList::PictureDblClick, &list, [this](int index) {
+        OutlineModel& m = list.model();
+        m.expanded(index) ? m.collapse(index) : m.expand(index);
+    });
+    list.model().setCurrent(0);
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int current;
+        bool albumOpen;
+        int toggles;
+    };
+    const Step steps[] = {
+        {Qt::Key_Right, {}, 0, true, 1},  // opens the album
+        {Qt::Key_Right, {}, 1, true, 1},  // steps into it
+        {Qt::Key_Right, {}, 1, true, 1},  // a song has nothing to open
+        {Qt::Key_Left, {}, 0, true, 1},   // steps out to the album
+        {Qt::Key_Left, {}, 0, false, 2},  // closes it
+        {Qt::Key_Left, {}, 0, false, 2},  // nothing above a first-level entry
+        {Qt::Key_Plus, Qt::KeypadModifier, 0, true, 3},
+        {Qt::Key_Plus, Qt::KeypadModifier, 0, true, 3},
+        {Qt::Key_Minus, Qt::KeypadModifier, 0, false, 4},
+        {Qt::Key_Minus, Qt::KeypadModifier, 0, false, 4},
+        {Qt::Key_Down, {}, 3, false, 4},
+        {Qt::Key_Down, {}, 5, false, 4},
+        {Qt::Key_Right, {}, 5, false, 4},  // "Last" has nothing under it
+        {Qt::Key_Plus, Qt::KeypadModifier, 5, false, 4},
+    };
+    for (const Step& step : steps) {
+        QTest::keyClick(&list, step.key, step.modifiers);
+        EXPECT_EQ(list.model().current(), step.current) << step.key;
+        EXPECT_EQ(list.model().expanded(0), step.albumOpen) << step.key;
+        EXPECT_EQ(toggles.count(), step.toggles) << step.key;
+    }
+    EXPECT_EQ(branches.count(), 0);
+    QTest::keyClick(&list, Qt::Key_Asterisk, Qt::KeypadModifier);  // on "Last": nothing
+    EXPECT_EQ(branches.count(), 0);
+    list.model().setCurrent(3);
+    QTest::keyClick(&list, Qt::Key_Asterisk, Qt::KeypadModifier);
+    ASSERT_EQ(branches.count(), 1);
+    EXPECT_EQ(branches.at(0).at(0).toInt(), 3);
+}
+
 TEST_F(OutlineListTest, ACollapseHidesEntriesFromTheMouseToo) {
     list.model().expand(0);
     QApplication::processEvents();

@@ -14,6 +14,7 @@
 #include "database/band.h"
 #include "settings/written_head.h"
 #include "support/shell/real_program.h"
+#include "support/sound_server.h"
 
 namespace {
 
@@ -103,4 +104,43 @@ TEST_F(SessionEnd, AStopSignalDuringStartUpEndsInOrderAndTouchesNothing) {
         EXPECT_EQ(written(), kSaved);
         EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"TAVRO.INI", "tavro.lock"}));
     }
+}
+
+// Ending while the start-up sound plays tears the player down with the program still
+// whole: no crash on the way out, and the settings are written as ever.
+TEST(SessionEndWithSound, TheProgramEndsInOrderWhileItsSoundPlays) {
+    const QString today = QDate::currentDate().toString("dd/MM");
+    for (const band::Member& member : band::members)
+        if (today == QString::fromLatin1(member.birthday.data(), member.birthday.size()))
+            GTEST_SKIP() << "a birthday greeting would wait for a click before the start";
+    QTemporaryDir root;
+    const testing_support::SoundServer server(root.path().toStdString() + "/pulse");
+    ASSERT_FALSE(server.address().empty()) << "no sound server (pulseaudio)";
+    QProcess tavro;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_CONFIG_HOME", root.path() + "/config");
+    environment.insert("XDG_CACHE_HOME", root.path() + "/cache");
+    environment.insert("PULSE_SERVER", QString::fromStdString(server.address()));
+    tavro.setProcessEnvironment(environment);
+    tavro.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    tavro.start(QStringLiteral(TAVRO_BUILD_DIR "/tavro"), {"/F"});
+    ASSERT_TRUE(tavro.waitForStarted());
+    bool playing = false;
+    for (int waited = 0; waited < 400 && tavro.state() == QProcess::Running; ++waited) {
+        playing = server.playing();
+        if (playing && testing_support::catches(tavro.processId(), SIGTERM)) break;
+        QThread::msleep(50);
+    }
+    if (!playing) {
+        tavro.kill();
+        tavro.waitForFinished();
+        GTEST_SKIP() << "the start-up sound did not play through this sound server";
+    }
+    ASSERT_TRUE(testing_support::catches(tavro.processId(), SIGTERM)) << "the program never got going";
+    ASSERT_EQ(::kill(static_cast<pid_t>(tavro.processId()), SIGTERM), 0);
+    ASSERT_TRUE(tavro.waitForFinished(20000));
+    EXPECT_EQ(tavro.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tavro.exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(root.path() + "/config/tavro/TAVRO.INI"));
 }

@@ -48,10 +48,14 @@ const Key kMoves[] = {
     {Qt::Key_PageDown},
     {Qt::Key_Space},
     {Qt::Key_Backspace},
+    {Qt::Key_Plus, Qt::KeypadModifier},
+    {Qt::Key_Minus, Qt::KeypadModifier},
+    {Qt::Key_Asterisk, Qt::KeypadModifier},
 };
 
 // Every shortcut the program answers.
 const Key kShortcuts[] = {
+    {Qt::Key_F1},
     {Qt::Key_Q, Qt::ControlModifier},
     {Qt::Key_L, Qt::ControlModifier},
     {Qt::Key_S, Qt::ControlModifier},

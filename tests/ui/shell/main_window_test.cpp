@@ -179,7 +179,7 @@ TEST_F(MainWindowTest, TheMenuBarHasItsItemsInOrderWithKeysAndMarks) {
         {"Boot&legs > Move Item &Up", "Ctrl+U"},
         {"Boot&legs > Move Item &Down", "Ctrl+D"},
         {"&Help", ""},
-        {"&Help > Contents...", ""},
+        {"&Help > Contents...", "F1"},
         {"&Help > -", ""},
         {"&Help > &About Tavro...", ""},
     };
@@ -264,14 +264,14 @@ TEST_F(MainWindowTest, ArticlePanesRefuseEditsButTakeFocusAndSelect) {
     EXPECT_EQ(c().album.UKDate->text(), "1 May 1970");
 }
 
-TEST_F(MainWindowTest, ContentsOpensTheHelpFileInTheViewer) {
+TEST_F(MainWindowTest, F1OpensTheHelpFileInTheViewer) {
     QFile help(programFolder + "TAVRO.HLP");
     ASSERT_TRUE(help.open(QIODevice::WriteOnly | QIODevice::Truncate));
     help.write(
         "<html><body><h1><a name=\"contents\">Contents</a></h1><p>Getting "
         "started</p></body></html>");
     help.close();
-    window().menus().Contents->trigger();
+    pressOnMainWindow(Qt::Key_F1);  // Help > Contents...
     platform::HelpViewer* viewer = program->helpViewer();
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->isVisible());
