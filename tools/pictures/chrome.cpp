@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -44,7 +45,7 @@ QImage splash() {
     QImage image = canvas(400, 250, ink::night);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    verticalGradient(p, image.rect(), QColor(30, 34, 50), ink::night);
+    verticalGradient(p, area(image), QColor(30, 34, 50), ink::night);
     radialGlow(p, {70, 40}, 150, QColor(233, 162, 59, 38));
 
     // Light cards wherever the window writes its dark captions.
@@ -241,19 +242,98 @@ QImage lyricsHeader(int k) {
     return opaque(image);
 }
 
+namespace {
+
+namespace item {
+const QColor outline(138, 88, 22);
+const QColor back(190, 118, 38);   // the inside of an open folder
+const QColor edge(128, 128, 128);  // a page's edge
+const QColor line(110, 124, 160);  // the lines of writing on a page
+const QColor fold(222, 222, 226);
+}  // namespace item
+
+// At twice the size there is room for slanted edges and outlines one fine pixel wide, so
+// the design of the hand-placed pixels is drawn again rather than enlarged.
+QImage finerItemPicture(ItemKind kind) {
+    QImage image = canvas(13, kind == ItemKind::Leaf ? 13 : 12, Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal fine = 1.0 / scale();  // one pixel of the canvas
+    const qreal h = fine / 2;          // a fine line's middle, inside the edge it draws
+    auto folder = [&](const QColor& top, const QColor& bottom) {
+        QPainterPath shape;
+        shape.moveTo(h, 11 - h);
+        shape.lineTo(h, 2.2);
+        shape.lineTo(1.2, 1 + h);
+        shape.lineTo(4.6, 1 + h);
+        shape.lineTo(5.6, 2 + h);
+        shape.lineTo(12 - h, 2 + h);
+        shape.lineTo(12 - h, 11 - h);
+        shape.closeSubpath();
+        QLinearGradient fill(0, 1, 0, 11);
+        fill.setColorAt(0, top);
+        fill.setColorAt(0.25, top);
+        fill.setColorAt(0.3, bottom);
+        fill.setColorAt(1, bottom);
+        p.setBrush(fill);
+        p.setPen(QPen(item::outline, fine));
+        p.drawPath(shape);
+    };
+    switch (kind) {
+        case ItemKind::Closed:
+            folder(ink::gold, ink::amber);
+            break;
+        case ItemKind::Open: {
+            folder(item::back, item::back);
+            QPainterPath flap;
+            flap.moveTo(2.6, 4 + h);
+            flap.lineTo(13 - h, 4 + h);
+            flap.lineTo(11 - h, 11 - h);
+            flap.lineTo(0.6, 11 - h);
+            flap.closeSubpath();
+            QLinearGradient fill(0, 4, 0, 11);
+            fill.setColorAt(0, ink::gold);
+            fill.setColorAt(0.35, ink::amber);
+            fill.setColorAt(1, ink::amber);
+            p.setBrush(fill);
+            p.setPen(QPen(item::outline, fine));
+            p.drawPath(flap);
+            break;
+        }
+        case ItemKind::Leaf: {
+            QPainterPath page;
+            page.moveTo(2 + h, h);
+            page.lineTo(8.4, h);
+            page.lineTo(11 - h, 2.6);
+            page.lineTo(11 - h, 12 - h);
+            page.lineTo(2 + h, 12 - h);
+            page.closeSubpath();
+            p.setBrush(Qt::white);
+            p.setPen(QPen(item::edge, fine));
+            p.drawPath(page);
+            QPainterPath corner;
+            corner.moveTo(8.4, h);
+            corner.lineTo(8.4, 2.6);
+            corner.lineTo(11 - h, 2.6);
+            corner.closeSubpath();
+            p.setBrush(item::fold);
+            p.drawPath(corner);
+            for (const auto& [top, right] : {std::pair{5.0, 9.0}, {7.0, 9.0}, {9.0, 8.0}})
+                p.fillRect(QRectF(4, top + fine, right - 4, fine), item::line);
+            break;
+        }
+    }
+    return opaque(image);
+}
+
+}  // namespace
+
 QImage itemPicture(ItemKind kind) {
-    const QColor outline(138, 88, 22);
+    if (scale() > 1) return finerItemPicture(kind);
     const std::initializer_list<std::pair<char, QColor>> colours{
-        {'.', Qt::white},
-        {'o', outline},
-        {'y', ink::amber},
-        {'g', ink::gold},
-        {'d', QColor(190, 118, 38)},
-        {'k', QColor(128, 128, 128)},
-        {'p', Qt::white},
-        {'l', QColor(110, 124, 160)},
-        {'b', QColor(24, 24, 28)},
-        {'f', QColor(222, 222, 226)},
+        {'.', Qt::white}, {'o', item::outline}, {'y', ink::amber},
+        {'g', ink::gold}, {'d', item::back},    {'k', item::edge},
+        {'p', Qt::white}, {'l', item::line},    {'f', item::fold},
     };
     switch (kind) {
         case ItemKind::Closed:
@@ -273,33 +353,28 @@ QImage itemPicture(ItemKind kind) {
                              "..kpppppppk..", "..kpllllppk..", "..kpppppppk..", "..kkkkkkkkk..",
                              "............."},
                             colours);
-        case ItemKind::Plus:
-        case ItemKind::Minus: {
-            const bool plus = kind == ItemKind::Plus;
-            const char* stem = plus ? "..kpppbpppk.." : "..kpppppppk..";
-            return pixelArt(
-                {".............", "..kkkkkkkkk..", "..kpppppppk..", stem, stem, "..kpbbbbbpk..",
-                 stem, stem, "..kpppppppk..", "..kkkkkkkkk..", ".............", "............."},
-                colours);
-        }
     }
     throw std::out_of_range("item picture");
 }
 
 QImage icon(int pixels) {
-    QImage image = canvas(pixels, pixels, ink::night);
+    // Transparent round the tile, for the desktop's own background to show. Designed on a
+    // 32-pixel grid and drawn at the size asked for, so each size is the same picture drawn
+    // sharp rather than another size scaled; the rim stays a whole pixel at the least.
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(image.rect(), Qt::white);
-    // Designed on a 32-pixel grid and rendered at the size asked for, so each desktop size
-    // is the same picture drawn sharp rather than the small one enlarged.
-    p.scale(pixels / 32.0, pixels / 32.0);
+    const qreal unit = pixels / 32.0;
+    const qreal rim = std::max(1.0, unit);
     QPainterPath tile;
-    tile.addRoundedRect(QRectF(0.5, 0.5, 31, 31), 6, 6);
-    QLinearGradient g(0, 0, 0, 32);
+    tile.addRoundedRect(QRectF(rim / 2, rim / 2, pixels - rim, pixels - rim), 6 * unit, 6 * unit);
+    QLinearGradient g(0, 0, 0, pixels);
     g.setColorAt(0, ink::slate.lighter(125));
     g.setColorAt(1, ink::night);
     p.fillPath(tile, g);
+    p.save();
+    p.scale(unit, unit);
     // A plectrum: the guitar pick says "band" even at this size.
     QPainterPath pick;
     pick.moveTo(16, 29);
@@ -313,9 +388,10 @@ QImage icon(int pixels) {
     p.setFont(serif(20, true));
     p.setPen(ink::night);
     p.drawText(QRectF(0, 2, 32, 22), Qt::AlignCenter, QStringLiteral("T"));
-    p.setPen(QPen(ink::amber, 1));
+    p.restore();
+    p.setPen(QPen(ink::amber, rim));
     p.drawPath(tile);
-    return opaque(image);
+    return image;
 }
 
 }  // namespace pictures

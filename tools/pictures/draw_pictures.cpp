@@ -1,8 +1,8 @@
 // Draws every picture the program ships and writes them as PNG files: the pictures
-// compiled into the program into the first folder named on the command line, the
-// larger desktop icons, which only the installation uses, into the second. The
-// controls that show them are built to these pixel sizes, so a picture of the wrong
-// size stops the run.
+// compiled into the program into the first folder named on the command line, each once at
+// its size and once at twice it for dense screens (name@2x.png), and the other desktop
+// icons, which only the installation uses, into the second. The controls that show them
+// are built to these pixel sizes, so a picture of the wrong size stops the run.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "database/band.h"
+#include "paint_kit.h"
 #include "pictures.h"
 
 namespace {
@@ -34,7 +35,7 @@ std::vector<Job> allPictures() {
         {QStringLiteral("logo.png"), {57, 23}, logo},
         {QStringLiteral("title_strip.png"), {497, 33}, titleStrip},
         {QStringLiteral("status_strip.png"), {497, 33}, statusStrip},
-        {QStringLiteral("icon.png"), {32, 32}, [] { return icon(32); }},
+        {QStringLiteral("icon.png"), {32, 32}, [] { return icon(32 * kit::scale()); }},
         {QStringLiteral("game_deco_left.png"), {145, 73}, [] { return gameDecoration(true); }},
         {QStringLiteral("game_deco_right.png"), {145, 73}, [] { return gameDecoration(false); }},
         {QStringLiteral("game_stand1.png"), {76, 120}, [] { return gameStand(1); }},
@@ -43,8 +44,6 @@ std::vector<Job> allPictures() {
         {QStringLiteral("item_closed.png"), {13, 12}, [] { return itemPicture(ItemKind::Closed); }},
         {QStringLiteral("item_open.png"), {13, 12}, [] { return itemPicture(ItemKind::Open); }},
         {QStringLiteral("item_leaf.png"), {13, 13}, [] { return itemPicture(ItemKind::Leaf); }},
-        {QStringLiteral("item_plus.png"), {13, 12}, [] { return itemPicture(ItemKind::Plus); }},
-        {QStringLiteral("item_minus.png"), {13, 12}, [] { return itemPicture(ItemKind::Minus); }},
     };
     for (int k = 0; k < 4; ++k)
         jobs.push_back({numbered("tab", k), {20, 389}, [k] { return tabStrip(k); }});
@@ -71,32 +70,37 @@ std::vector<Job> allPictures() {
 }
 
 // Kept out of the compiled-in pictures, which the program carries whether it needs them
-// or not. The 32-pixel icon is the window's own, and the desktop's 32-pixel one too.
+// or not. The window's own icon and its twice-size picture are the desktop's 32- and
+// 64-pixel icons too.
 std::vector<Job> desktopIcons() {
     std::vector<Job> jobs;
-    for (int pixels : {64, 128, 256})
+    for (int pixels : {16, 22, 24, 48, 128, 256, 512})
         jobs.push_back({numbered("icon", pixels), {pixels, pixels}, [pixels] {
                             return pictures::icon(pixels);
                         }});
     return jobs;
 }
 
-// Writes each job's picture into folder; false (and a message) at the first failure.
-bool drawInto(const QString& folder, const std::vector<Job>& jobs) {
+// Writes each job's picture into folder, drawn at scale (the file name marked "@2x" for
+// twice the size); false (and a message) at the first failure.
+bool drawInto(const QString& folder, const std::vector<Job>& jobs, int scale = 1) {
     const QDir out(folder);
     if (!QDir().mkpath(out.path())) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
         return false;
     }
+    kit::setScale(scale);
     for (const Job& job : jobs) {
+        QString name = job.name;
+        if (scale != 1) name.insert(name.lastIndexOf(u'.'), QStringLiteral("@%1x").arg(scale));
         const QImage image = job.draw();
-        if (image.size() != job.size) {
-            std::fprintf(stderr, "%s: drawn %dx%d, needs %dx%d\n", qPrintable(job.name),
-                         image.width(), image.height(), job.size.width(), job.size.height());
+        if (image.size() != job.size * scale) {
+            std::fprintf(stderr, "%s: drawn %dx%d, needs %dx%d\n", qPrintable(name), image.width(),
+                         image.height(), job.size.width() * scale, job.size.height() * scale);
             return false;
         }
-        if (!image.save(out.filePath(job.name), "PNG", 9)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(job.name)));
+        if (!image.save(out.filePath(name), "PNG", 9)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(name)));
             return false;
         }
     }
@@ -115,7 +119,9 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
 
     try {
-        if (!drawInto(QString::fromLocal8Bit(argv[1]), allPictures())) return 1;
+        const QString pictureFolder = QString::fromLocal8Bit(argv[1]);
+        if (!drawInto(pictureFolder, allPictures())) return 1;
+        if (!drawInto(pictureFolder, allPictures(), 2)) return 1;
         if (!drawInto(QString::fromLocal8Bit(argv[2]), desktopIcons())) return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "draw_pictures: %s\n", e.what());

@@ -117,7 +117,7 @@ QImage gameStrip() {
     QImage image = canvas(497, 24, ink::showRed);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    verticalGradient(p, image.rect(), ink::showRed.lighter(120), ink::showRed.darker(160));
+    verticalGradient(p, area(image), ink::showRed.lighter(120), ink::showRed.darker(160));
     p.fillRect(QRectF(0, 0, 497, 1), ink::gold);
     p.fillRect(QRectF(0, 23, 497, 1), ink::copper);
     int n = 0;
@@ -136,25 +136,28 @@ QImage gameStrip() {
 
 QImage board(int n) {
     // The board tells grid lines and burnt squares by exact pixel colours, so the
-    // backgrounds carry only black and their one colour, set pixel by pixel.
+    // backgrounds carry only black and their one colour, set pixel by pixel: at twice the
+    // size the pattern keeps its spacing with lines of the finer pixels.
     static const QColor colours[3] = {QColor(128, 128, 255), QColor(0, 128, 0), QColor(255, 0, 0)};
     if (n < 0 || n > 2) throw std::out_of_range("board");
-    const int height = n == 2 ? 259 : 263;
-    QImage image(263, height, QImage::Format_RGB32);
+    const int s = scale();
+    QImage image(263 * s, (n == 2 ? 259 : 263) * s, QImage::Format_RGB32);
+    image.setDevicePixelRatio(s);
     const QRgb on = colours[n].rgb();
     const QRgb off = qRgb(0, 0, 0);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < 263; ++x) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
             bool lit = false;
             switch (n) {
                 case 0:  // diagonal lattice
-                    lit = (x + y) % 8 == 0 || (x - y + 800) % 8 == 0;
+                    lit = (x + y) % (8 * s) < s || (x - y + 800 * s) % (8 * s) < s;
                     break;
                 case 1:  // checks, four to a square
-                    lit = ((x / 13) + (y / 13)) % 2 == 0 && (x % 13 + y % 13) % 2 == 0;
+                    lit = ((x / (13 * s)) + (y / (13 * s))) % 2 == 0 &&
+                          (x % (13 * s) + y % (13 * s)) % 2 == 0;
                     break;
                 case 2:  // pinstripes
-                    lit = y % 4 == 0 && (x / 2) % 2 == 0;
+                    lit = y % (4 * s) == 0 && (x / (2 * s)) % 2 == 0;
                     break;
             }
             image.setPixel(x, y, lit ? on : off);

@@ -81,10 +81,27 @@ void shadowText(QPainter& p, const QRectF& box, int flags, const QString& text,
     p.drawText(box, flags, text);
 }
 
+namespace {
+int g_scale = 1;
+}  // namespace
+
+void setScale(int scale) { g_scale = scale; }
+int scale() { return g_scale; }
+
 QImage canvas(int width, int height, const QColor& fill) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * g_scale, height * g_scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(g_scale);
     image.fill(fill);
     return image;
+}
+
+QRectF area(const QImage& image) { return QRectF(QPointF(0, 0), image.deviceIndependentSize()); }
+
+void border(QPainter& p, const QRectF& box, const QColor& colour) {
+    p.fillRect(QRectF(box.left(), box.top(), box.width(), 1), colour);
+    p.fillRect(QRectF(box.left(), box.bottom() - 1, box.width(), 1), colour);
+    p.fillRect(QRectF(box.left(), box.top(), 1, box.height()), colour);
+    p.fillRect(QRectF(box.right() - 1, box.top(), 1, box.height()), colour);
 }
 
 QImage opaque(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }

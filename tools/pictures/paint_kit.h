@@ -47,8 +47,20 @@ void fitText(QPainter& p, const QRectF& box, const QString& text, QFont font, qr
 void shadowText(QPainter& p, const QRectF& box, int flags, const QString& text,
                 const QColor& colour, const QColor& shadow = QColor(0, 0, 0, 170));
 
-// A canvas of the given size, filled and ready for antialiased drawing.
+// Every picture is drawn in the pixels of its plain size, and also at twice that for
+// dense screens: at scale 2 a canvas holds twice the pixels each way with a device pixel
+// ratio of 2, so the same drawing comes out with twice the detail, not enlarged. Work
+// done pixel by pixel (grain, patterns) goes by the image's own pixels.
+void setScale(int scale);
+int scale();
+
+// A canvas of the given size in plain pixels, filled and ready for antialiased drawing.
 QImage canvas(int width, int height, const QColor& fill);
+// The whole of an image in the units it is drawn in.
+QRectF area(const QImage& image);
+
+// A line one plain pixel wide just inside the edge of box, the same on every side.
+void border(QPainter& p, const QRectF& box, const QColor& colour);
 
 // Every saved picture is opaque: nothing behind an image control shows through.
 QImage opaque(const QImage& image);

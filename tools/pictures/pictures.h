@@ -1,6 +1,8 @@
 #pragma once
-// Every picture the program ships, one function each. Each returns an opaque image
-// at the pixel size its control is built for; writing them out is draw_pictures.cpp's job.
+// Every picture the program ships, one function each. Each returns an opaque image at the
+// pixel size its control is built for, times the scale it is drawn at (paint_kit.h); the
+// icon is drawn at the size asked for, transparent round its tile. Writing them out is
+// draw_pictures.cpp's job.
 
 #include <QImage>
 #include <QSize>
@@ -14,9 +16,9 @@ QImage titleStrip();
 QImage statusStrip();
 QImage tabStrip(int highlighted);  // 0..3, top to bottom
 QImage lyricsHeader(int k);        // 0..4, which of Lyrics / Comments is shown or missing
-QImage icon(int pixels);           // square; 32 in the window, 32 to 256 on the desktop
+QImage icon(int pixels);           // square; 32 in the window, 16 to 512 on the desktop
 
-enum class ItemKind { Closed, Open, Leaf, Plus, Minus };
+enum class ItemKind { Closed, Open, Leaf };
 QImage itemPicture(ItemKind kind);
 
 // People: members by their index in band::members.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "database/band.h"
 #include "figures.h"
@@ -38,17 +39,36 @@ figures::Prop instrumentOf(int member, bool onStage) {
     return figures::Prop::Drumsticks;
 }
 
-// Grain, a warm cast and darkened corners: a print rather than a drawing.
+// Grain, a warm cast and darkened corners: a print rather than a drawing. The grain is the
+// print's, one grain a plain pixel whatever the scale: at twice the size it runs smoothly
+// between its grains.
 void photoFinish(QImage& image, std::uint32_t seed, qreal warmth) {
     Random random(seed);
-    const QPointF centre(image.width() / 2.0, image.height() / 2.0);
+    const int s = int(image.devicePixelRatio());
+    const int width = image.width() / s;
+    const int height = image.height() / s;
+    std::vector<qreal> grains(std::size_t(width) * height);
+    for (qreal& g : grains) g = random.between(-7, 7);
+    auto grainAt = [&](int x, int y) {
+        return grains[std::size_t(std::clamp(y, 0, height - 1)) * width +
+                      std::size_t(std::clamp(x, 0, width - 1))];
+    };
+    const QPointF centre(width / 2.0, height / 2.0);
     const qreal reach = std::hypot(centre.x(), centre.y());
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const qreal py = (y + 0.5) / s - 0.5;  // in plain pixels
+        const int gy = int(std::floor(py));
+        const qreal fy = py - gy;
         for (int x = 0; x < image.width(); ++x) {
-            const qreal d = std::hypot(x - centre.x(), y - centre.y()) / reach;
+            const qreal px = (x + 0.5) / s - 0.5;
+            const int gx = int(std::floor(px));
+            const qreal fx = px - gx;
+            const qreal grain =
+                (grainAt(gx, gy) * (1 - fx) + grainAt(gx + 1, gy) * fx) * (1 - fy) +
+                (grainAt(gx, gy + 1) * (1 - fx) + grainAt(gx + 1, gy + 1) * fx) * fy;
+            const qreal d = std::hypot(px - centre.x(), py - centre.y()) / reach;
             const qreal shade = 1.0 - 0.55 * std::pow(d, 2.2);
-            const qreal grain = random.between(-7, 7);
             auto channel = [&](int v, qreal tint) {
                 return std::clamp(int(v * shade * tint + grain), 0, 255);
             };
@@ -83,7 +103,7 @@ QImage bandPhoto() {
     QImage image = canvas(186, 220, ink::night);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    studioBackdrop(p, image.rect(), QColor(96, 70, 92));
+    studioBackdrop(p, area(image), QColor(96, 70, 92));
     // Floor line of the studio, behind them.
     p.fillRect(QRectF(0, 168, 186, 52), QColor(40, 30, 40, 120));
     struct Place {
@@ -105,7 +125,7 @@ QImage memberPhoto(int member) {
     QImage image = canvas(186, 220, ink::night);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    studioBackdrop(p, image.rect(), mix(look.shirt, look.accent, 0.3));
+    studioBackdrop(p, area(image), mix(look.shirt, look.accent, 0.3));
     const figures::Prop prop = instrumentOf(member, false);
     const qreal headY = prop == figures::Prop::Drumsticks ? 84 : 64;
     figures::drawPerson(p, {93, headY}, 23, look, 220, prop);
@@ -150,14 +170,13 @@ QImage thumbnail(int member, bool lit) {
     QImage image = canvas(36, 53, ink::night);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    verticalGradient(p, image.rect(), ink::slate, ink::night);
+    verticalGradient(p, area(image), ink::slate, ink::night);
     if (lit) radialGlow(p, {18, 22}, 30, QColor(248, 190, 90, 190));
     figures::drawPerson(p, {18, 20}, 8.2, look, 53);
     p.end();
     if (!lit) image = subdued(image, 0.55).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter frame(&image);
-    frame.setPen(QPen(lit ? ink::gold : ink::steel, 1));
-    frame.drawRect(QRectF(0, 0, 35, 52));
+    border(frame, area(image), lit ? ink::gold : ink::steel);
     return opaque(image);
 }
 

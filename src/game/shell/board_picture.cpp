@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStaticText>
+#include <cmath>
 
 #include "platform/shell/colour.h"
 #include "platform/shell/fonts.h"
@@ -44,23 +45,39 @@ void BoardPicture::label(QPainter& painter, Square square, double x, double y,
     painter.setClipping(false);
 }
 
+int BoardPicture::onScreen(int pixel) const {
+    return static_cast<int>(std::lround(pixel * m_ratio));
+}
+
+QRectF BoardPicture::screenAligned(int left, int top, int width, int height) const {
+    const int x = onScreen(left);
+    const int y = onScreen(top);
+    return QRectF(x / m_ratio, y / m_ratio, (onScreen(left + width) - x) / m_ratio,
+                  (onScreen(top + height) - y) / m_ratio);
+}
+
 void BoardPicture::drawBoard(const QPixmap& background, const Board& board) {
-    m_image = QPixmap(kBoardPixels, kBoardPixels);
+    // Drawn in the screen's own pixels, so that the labels are as sharp as the text
+    // around them; every edge falls on a screen pixel, so lines and fills meet exactly.
+    m_ratio = m_grid.devicePixelRatioF();
+    m_image = QPixmap(onScreen(kBoardPixels), onScreen(kBoardPixels));
+    m_image.setDevicePixelRatio(m_ratio);
     m_image.fill(Qt::black);
     QPainter painter(&m_image);
+    // Its two colours stay two: no smoothing where the background is scaled to the ratio.
     painter.drawPixmap(0, 0, background);
     const QColor navy = platform::qColor(platform::colours::kNavy);
     const QColor blue = platform::qColor(platform::colours::kBlue);
     // Three pixels of navy centred on each line, then one of blue along its middle.
     for (int i = 0; i <= kSide; ++i) {
         const int at = gridLine(i);
-        painter.fillRect(at - 1, 0, 3, kBoardPixels, navy);
-        painter.fillRect(0, at - 1, kBoardPixels, 3, navy);
+        painter.fillRect(screenAligned(at - 1, 0, 3, kBoardPixels), navy);
+        painter.fillRect(screenAligned(0, at - 1, kBoardPixels, 3), navy);
     }
     for (int i = 0; i <= kSide; ++i) {
         const int at = gridLine(i);
-        painter.fillRect(at, 1, 1, kBoardPixels - 2, blue);
-        painter.fillRect(1, at, kBoardPixels - 2, 1, blue);
+        painter.fillRect(screenAligned(at, 1, 1, kBoardPixels - 2), blue);
+        painter.fillRect(screenAligned(1, at, kBoardPixels - 2, 1), blue);
     }
     painter.setFont(m_labelFont);
     for (int c = 0; c < kSide; ++c)
@@ -76,7 +93,7 @@ void BoardPicture::drawSquare(Square square, int mode, const platform::Rgb& fill
     const int x = squareOrigin(square.column);
     const int y = squareOrigin(square.row);
     QPainter painter(&m_image);
-    painter.fillRect(x, y, kFillPixels, kFillPixels, platform::qColor(fill));
+    painter.fillRect(screenAligned(x, y, kFillPixels, kFillPixels), platform::qColor(fill));
     if (mode == 0) {
         painter.setFont(m_labelFont);
         label(painter, square, x - 1, y - 2, QString::number(value));
@@ -102,9 +119,9 @@ void BoardPicture::drawSquare(Square square, int mode, const platform::Rgb& fill
 }
 
 QColor BoardPicture::pixel(int x, int y) const {
-    if (m_image.isNull() || x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+    if (m_image.isNull() || x < 0 || y < 0 || x >= kBoardPixels || y >= kBoardPixels)
         return Qt::black;
-    return m_image.copy(x, y, 1, 1).toImage().pixelColor(0, 0);
+    return m_image.copy(onScreen(x), onScreen(y), 1, 1).toImage().pixelColor(0, 0);
 }
 
 void BoardPicture::show() { m_grid.setPicture(m_image); }

@@ -31,15 +31,22 @@ class BoardPicture {
     void drawSquare(Square square, int mode, const platform::Rgb& fill, const QString& text,
                     int value);
 
+    // At the screen's pixel ratio; kBoardPixels square in layout pixels.
     const QPixmap& image() const { return m_image; }
-    // The colour at pixel (x, y) of the picture; black outside it.
+    // The colour at layout pixel (x, y) of the picture; black outside it.
     QColor pixel(int x, int y) const;
 
   private:
+    // A layout pixel's edge in the picture's own pixels, and a layout rectangle made to
+    // cover whole ones.
+    int onScreen(int pixel) const;
+    QRectF screenAligned(int left, int top, int width, int height) const;
+
     void label(QPainter& painter, Square square, double x, double y, const QString& text);
     void show();
 
     ui::PictureBox& m_grid;
+    qreal m_ratio = 1;
     QPixmap m_image;
     QFont m_labelFont;
     QHash<QString, QStaticText> m_labels;  // each value label laid out once in that font

@@ -239,8 +239,8 @@ void GameShow::pickSquare(int x, int y) {
     if (under == platform::qColor(platform::colours::kBlue) ||
         under == platform::qColor(platform::colours::kNavy))
         return;
-    // Measured on the picture the squares are drawn on, so the two always agree.
-    const std::optional<Square> square = hitTest(x, y, m_board->image().width() / 10.0);
+    // Measured on the picture the squares are drawn on, in layout pixels at any screen ratio.
+    const std::optional<Square> square = hitTest(x, y, kBoardPixels / 10.0);
     if (!square || !m_game.pick(*square)) return;
     m_boardFocus->announceInPlay(*square);
     startFlash();

@@ -5,12 +5,14 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/shell/focus.h"
 #include "platform/shell/key_codes.h"
 #include "platform/shell/outline_accessible.h"
 #include "platform/shell/pictures.h"
+#include "platform/shell/screen_pixels.h"
 #include "platform/shell/text.h"
 
 namespace platform {
@@ -22,13 +24,35 @@ constexpr int kPictureWidth = 13;
 constexpr int kPictureHeight = 13;
 constexpr int kMargin = 2;
 constexpr int kGap = 2;
-enum { Plus = 3, Minus = 4 };
+
+// The plus or minus box, drawn in the screen's pixels so that its lines are whole and even
+// at any pixel ratio: a grey box of 9 layout pixels round a black sign, centred where a
+// 13 x 12 item picture has its middle.
+void drawPlusMinus(QPainter& painter, const QRect& cell, bool plus) {
+    ScreenPixels screen(painter);
+    const qreal ratio = screen.ratio();
+    const int edge = std::max(1, static_cast<int>(ratio * 0.75));  // a fine line at 2x
+    const int stroke = std::max(1, static_cast<int>(std::lround(ratio)));
+    const int margin = stroke;
+    int side = static_cast<int>(std::lround(9 * ratio));
+    if ((side - stroke) % 2 != 0) ++side;  // the sign sits exactly in the middle
+    const qreal half = side / ratio / 2;
+    const QRect box(screen.toScreen(QPointF(cell.left() + 6.5 - half, cell.top() + 5.5 - half)),
+                    QSize(side, side));
+    screen.fill(box, QColor(128, 128, 128));
+    screen.fill(box.adjusted(edge, edge, -edge, -edge), Qt::white);
+    const int arm = side - 2 * (edge + margin);
+    const int across = (side - stroke) / 2;
+    const QColor ink(24, 24, 28);
+    screen.fill(QRect(box.left() + edge + margin, box.top() + across, arm, stroke), ink);
+    if (plus) screen.fill(QRect(box.left() + across, box.top() + edge + margin, stroke, arm), ink);
+}
+
 }  // namespace
 
 OutlineList::OutlineList(QWidget* parent) : QAbstractScrollArea(parent) {
     installAccessibleFactoryOnce<&OutlineAccessible::factory>();
-    static const char* names[] = {"item_closed", "item_open", "item_leaf", "item_plus",
-                                  "item_minus"};
+    static const char* names[] = {"item_closed", "item_open", "item_leaf"};
     for (size_t i = 0; i < m_pictures.size(); ++i) m_pictures[i] = picture(names[i]);
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -188,8 +212,11 @@ void OutlineList::paintEvent(QPaintEvent*) {
         const QRect rect(0, (row - first) * rowHeight(), viewport()->width(), rowHeight());
         const QRect box(indentOf(index), rect.top() + (rect.height() - kPictureHeight) / 2,
                         kPictureWidth, kPictureHeight);
-        if (m_model.hasSubItems(index))
-            painter.drawPixmap(box.topLeft(), m_pictures[m_model.expanded(index) ? Minus : Plus]);
+        if (m_model.hasSubItems(index)) {
+            painter.save();
+            drawPlusMinus(painter, box, !m_model.expanded(index));
+            painter.restore();
+        }
         const int kind = m_model.picture(index);
         if (kind >= 0 && kind <= 2)
             painter.drawPixmap(box.topLeft() + QPoint(kPictureWidth + kGap, 0),

@@ -95,7 +95,7 @@ class OutlineList : public QAbstractScrollArea {
     OutlineModel m_model;
     std::vector<int> m_rows;  // the shown entries, top to bottom
     bool m_dirty = false;
-    std::array<QPixmap, 5> m_pictures;  // closed, open, leaf, plus, minus
+    std::array<QPixmap, 3> m_pictures;  // closed, open, leaf
     // What was last announced: the expanded flag of every entry and the current entry.
     std::vector<bool> m_seenExpanded;
     int m_seenCurrent = -1;

@@ -73,18 +73,6 @@ void moveTwips(QWidget& widget, int left, int top) {
     setTwipsGeometry(widget, place);
 }
 
-void setWindowTwipsGeometry(QWidget& window, const TwipsRect& outer) {
-    // The frame is known once the platform window exists; until then it counts as none,
-    // and the window sets itself again when it is shown.
-    window.winId();
-    const QRect frame = window.frameGeometry();
-    const QRect client = window.geometry();
-    const int frameWidth = frame.width() - client.width();
-    const int frameHeight = frame.height() - client.height();
-    window.setFixedSize(pixelsX(outer.width) - frameWidth, pixelsY(outer.height) - frameHeight);
-    window.move(pixelsX(outer.left), pixelsY(outer.top));
-}
-
 TwipsRect windowTwipsGeometry(const QWidget& window) {
     const QRect f = window.frameGeometry();
     return {f.x() * twipsPerPixelX(), f.y() * twipsPerPixelY(), f.width() * twipsPerPixelX(),

@@ -35,7 +35,6 @@ TwipsRect twipsGeometry(const QWidget& widget);
 void moveTwips(QWidget& widget, int left, int top);
 
 // A window's outer rectangle, its frame included.
-void setWindowTwipsGeometry(QWidget& window, const TwipsRect& outer);
 TwipsRect windowTwipsGeometry(const QWidget& window);
 // Left = screen width / 2 - window width / 2, and the same for Top, in twips.
 void centreWindow(QWidget& window);

@@ -9,6 +9,7 @@
 #include "platform/shell/accessible_parts.h"
 #include "platform/shell/focus.h"
 #include "platform/shell/pictures.h"
+#include "platform/shell/screen_pixels.h"
 #include "platform/shell/text.h"
 #include "platform/shell/twips.h"
 
@@ -151,6 +152,9 @@ void Image::paintEvent(QPaintEvent*) {
     const QPixmap& shown = picture();
     if (shown.isNull()) return;
     QPainter painter(this);
+    // A picture for another pixel ratio (twice the size at 150 %) is scaled smoothly.
+    if (!qFuzzyCompare(shown.devicePixelRatio(), devicePixelRatioF()))
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (m_stretch)
         painter.drawPixmap(rect(), shown);
     else
@@ -217,8 +221,9 @@ void Shape::setFill(std::optional<QColor> fill) {
 void Shape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (m_fill) painter.fillRect(rect(), *m_fill);
-    painter.setPen(m_border);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // In the screen's pixels: a pen on the edge loses its top and left lines at 150 %.
+    platform::ScreenPixels screen(painter);
+    screen.frame(rect(), screen.lineThickness(), m_border);
 }
 
 Line::Line(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }

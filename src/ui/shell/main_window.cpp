@@ -73,9 +73,10 @@ void MainWindow::setCatalogue(const database::Catalogue& catalogue) {
             outlineEntries(catalogue.lists[static_cast<size_t>(list)]));
 }
 
+// The layout is drawn for an inside of 640 x 480 pixels. A frame, the window manager's or
+// the one Qt draws itself on Wayland, goes round it, not into it.
 void MainWindow::sizeToScreen() {
-    platform::setWindowTwipsGeometry(
-        *this, {0, 0, 640 * platform::twipsPerPixelX(), 480 * platform::twipsPerPixelY()});
+    setFixedSize(640, 480);
     platform::centreWindow(*this);
 }
 
@@ -122,14 +123,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    // A window manager may add its frame only once the window is up: size it again then.
-    if (!m_laidOut) return;
-    QTimer::singleShot(0, this, [this] {
-        const platform::TwipsRect outer = platform::windowTwipsGeometry(*this);
-        if (outer.width != 640 * platform::twipsPerPixelX() ||
-            outer.height != 480 * platform::twipsPerPixelY())
-            sizeToScreen();
-    });
+    // A window manager may add its frame only once the window is up: centre it again then.
+    if (!m_laidOut || event->spontaneous()) return;
+    QTimer::singleShot(0, this, [this] { platform::centreWindow(*this); });
 }
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 // The shipped pictures: the controls are laid out for their pixel sizes, the quiz
 // board reads exact colours off its backgrounds, and a few pictures carry meaning
 // (which tab is lit, which of Lyrics / Comments is shown) that the program relies on.
+// Each comes also drawn at twice the size ("@2x") for dense screens, with the same meaning.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QSet>
 #include <QString>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -43,8 +45,6 @@ std::vector<Expected> shippedPictures() {
         {"item_closed.png", 13, 12},
         {"item_open.png", 13, 12},
         {"item_leaf.png", 13, 13},
-        {"item_plus.png", 13, 12},
-        {"item_minus.png", 13, 12},
         {"grid0.png", 263, 263},
         {"grid1.png", 263, 263},
         {"grid2.png", 263, 259},
@@ -64,6 +64,17 @@ std::vector<Expected> shippedPictures() {
 
 void PrintTo(const Expected& e, std::ostream* os) { *os << e.name.toStdString(); }
 
+// "cover07.png" drawn at twice the size: "cover07@2x.png".
+QString dense(const QString& name) {
+    return QString(name).insert(name.lastIndexOf(u'.'), QStringLiteral("@2x"));
+}
+
+// The variants a picture comes in: its plain size and twice it.
+const QString kVariants[] = {QStringLiteral(""), QStringLiteral("@2x")};
+QImage picture(const char* stem, const QString& variant) {
+    return picture(QString::fromLatin1(stem) + variant + QStringLiteral(".png"));
+}
+
 class PictureSize : public testing::TestWithParam<Expected> {};
 
 TEST_P(PictureSize, LoadsAtTheSizeItsControlIsBuiltFor) {
@@ -71,6 +82,40 @@ TEST_P(PictureSize, LoadsAtTheSizeItsControlIsBuiltFor) {
     ASSERT_FALSE(image.isNull()) << GetParam().name.toStdString() << " is missing or unreadable";
     EXPECT_EQ(image.width(), GetParam().width);
     EXPECT_EQ(image.height(), GetParam().height);
+    const QImage twice = picture(dense(GetParam().name));
+    ASSERT_FALSE(twice.isNull()) << "no picture at twice the size";
+    EXPECT_EQ(twice.size(), image.size() * 2);
+}
+
+// A picture enlarged has every 2 x 2 block of its pixels in one colour; one drawn at twice
+// the size has edges, grain and lines of the finer pixels (an eighth of its blocks at the
+// least, the pinstriped board). Made smaller again it is the same design.
+TEST_P(PictureSize, TwiceTheSizeIsDrawnNotEnlarged) {
+    const QImage image = picture(GetParam().name).convertToFormat(QImage::Format_RGB32);
+    const QImage twice = picture(dense(GetParam().name)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(twice.size(), image.size() * 2);
+    int blocks = 0;
+    int mixed = 0;
+    for (int y = 0; y < twice.height(); y += 2)
+        for (int x = 0; x < twice.width(); x += 2) {
+            const QRgb corner = twice.pixel(x, y);
+            ++blocks;
+            mixed += twice.pixel(x + 1, y) != corner || twice.pixel(x, y + 1) != corner ||
+                     twice.pixel(x + 1, y + 1) != corner;
+        }
+    EXPECT_GT(mixed, blocks / 10) << "enlarged, not drawn";
+    const QImage smaller =
+        twice.scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double difference = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            const QRgb q = smaller.pixel(x, y);
+            difference += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                          std::abs(qBlue(p) - qBlue(q));
+        }
+    // Two different covers or photographs differ by 30 and more.
+    EXPECT_LT(difference / (3.0 * image.width() * image.height()), 25) << "another design";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, PictureSize, testing::ValuesIn(shippedPictures()),
@@ -83,18 +128,20 @@ TEST(BoardBackground, HoldsBlackAndItsOneColourOnly) {
         const char* name;
         QRgb colour;
     } boards[] = {
-        {"grid0.png", qRgb(128, 128, 255)},
-        {"grid1.png", qRgb(0, 128, 0)},
-        {"grid2.png", qRgb(255, 0, 0)},
+        {"grid0", qRgb(128, 128, 255)},
+        {"grid1", qRgb(0, 128, 0)},
+        {"grid2", qRgb(255, 0, 0)},
     };
     for (const auto& board : boards) {
-        const QImage image =
-            picture(QString::fromLatin1(board.name)).convertToFormat(QImage::Format_RGB32);
-        ASSERT_FALSE(image.isNull()) << board.name;
-        QSet<QRgb> seen;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) seen.insert(image.pixel(x, y));
-        EXPECT_EQ(seen, (QSet<QRgb>{qRgb(0, 0, 0), board.colour})) << board.name;
+        for (const QString& variant : kVariants) {
+            const QImage image = picture(board.name, variant).convertToFormat(QImage::Format_RGB32);
+            ASSERT_FALSE(image.isNull()) << board.name << variant.toStdString();
+            QSet<QRgb> seen;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) seen.insert(image.pixel(x, y));
+            EXPECT_EQ(seen, (QSet<QRgb>{qRgb(0, 0, 0), board.colour}))
+                << board.name << variant.toStdString();
+        }
     }
 }
 
@@ -131,12 +178,16 @@ TEST(LyricsCommentsHeader, ShowsEachWordInTheToneOfItsState) {
         {3, Tone::Dim, Tone::White},  {4, Tone::Dim, Tone::Dim},
     };
     for (const auto& s : states) {
-        const QImage image = picture(QStringLiteral("lyrics_comms%1.png").arg(s.k));
-        ASSERT_FALSE(image.isNull()) << s.k;
-        const int half = image.width() / 2;
-        EXPECT_EQ(toneOf(image, 0, half), s.lyrics) << "Lyrics of header " << s.k;
-        EXPECT_EQ(toneOf(image, half, image.width() - half), s.comments)
-            << "Comments of header " << s.k;
+        for (const QString& variant : kVariants) {
+            const QImage image =
+                picture(QStringLiteral("lyrics_comms%1%2.png").arg(s.k).arg(variant));
+            ASSERT_FALSE(image.isNull()) << s.k << variant.toStdString();
+            const int half = image.width() / 2;
+            EXPECT_EQ(toneOf(image, 0, half), s.lyrics)
+                << "Lyrics of header " << s.k << variant.toStdString();
+            EXPECT_EQ(toneOf(image, half, image.width() - half), s.comments)
+                << "Comments of header " << s.k << variant.toStdString();
+        }
     }
 }
 
@@ -149,29 +200,33 @@ double meanLightness(const QImage& image, const QRect& area) {
 
 TEST(TabStrip, LightsTheQuarterThatSelectsItsList) {
     for (int k = 0; k < 4; ++k) {
-        const QImage image = picture(QStringLiteral("tab%1.png").arg(k));
-        ASSERT_FALSE(image.isNull()) << k;
-        const int q = image.height() / 4;
-        int brightest = -1;
-        double best = -1;
-        for (int quarter = 0; quarter < 4; ++quarter) {
-            const double l = meanLightness(image, QRect(0, quarter * q, image.width(), q));
-            if (l > best) {
-                best = l;
-                brightest = quarter;
+        for (const QString& variant : kVariants) {
+            const QImage image = picture(QStringLiteral("tab%1%2.png").arg(k).arg(variant));
+            ASSERT_FALSE(image.isNull()) << k << variant.toStdString();
+            const int q = image.height() / 4;
+            int brightest = -1;
+            double best = -1;
+            for (int quarter = 0; quarter < 4; ++quarter) {
+                const double l = meanLightness(image, QRect(0, quarter * q, image.width(), q));
+                if (l > best) {
+                    best = l;
+                    brightest = quarter;
+                }
             }
+            EXPECT_EQ(brightest, k) << "tab" << k << variant.toStdString();
         }
-        EXPECT_EQ(brightest, k) << "tab" << k;
     }
 }
 
 TEST(MemberThumbnail, HighlightedPictureIsClearlyBrighter) {
     for (int m = 1; m <= 4; ++m) {
-        const QImage normal = picture(QStringLiteral("member%1.png").arg(m));
-        const QImage lit = picture(QStringLiteral("member%1_lit.png").arg(m));
-        ASSERT_FALSE(normal.isNull() || lit.isNull()) << m;
-        EXPECT_GT(meanLightness(lit, lit.rect()), 1.25 * meanLightness(normal, normal.rect()))
-            << "member" << m;
+        for (const QString& variant : kVariants) {
+            const QImage normal = picture(QStringLiteral("member%1%2.png").arg(m).arg(variant));
+            const QImage lit = picture(QStringLiteral("member%1_lit%2.png").arg(m).arg(variant));
+            ASSERT_FALSE(normal.isNull() || lit.isNull()) << m << variant.toStdString();
+            EXPECT_GT(meanLightness(lit, lit.rect()), 1.25 * meanLightness(normal, normal.rect()))
+                << "member" << m << variant.toStdString();
+        }
     }
 }
 

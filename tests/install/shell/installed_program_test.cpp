@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -193,27 +194,53 @@ int sharpestStep(const QImage& image) {
     return sharpest;
 }
 
+// Over the area inside the tile's rim, which the small sizes draw a pixel thick.
 double meanDifference(const QImage& a, const QImage& b) {
     double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
+    const QRect inside = a.rect().adjusted(2, 2, -2, -2);
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
             sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
                    std::abs(qBlue(p) - qBlue(q));
         }
-    return sum / (3.0 * a.width() * a.height());
+    return sum / (3.0 * inside.width() * inside.height());
 }
 
-TEST_F(InstalledProgram, HasTheIconAtEachSizeDrawnNotEnlarged) {
+// The icon as a desktop shows it, over a background of its own.
+QImage onDesktop(const QImage& icon, int pixels) {
+    QImage shown(pixels, pixels, QImage::Format_RGB32);
+    shown.fill(QColor(90, 160, 90));
+    QPainter painter(&shown);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(0, 0, pixels, pixels), icon);
+    return shown;
+}
+
+TEST_F(InstalledProgram, HasTheIconAtEachSizeDrawnNotEnlargedWithCornersSeeThrough) {
     const QImage window(iconAt(32));
     ASSERT_EQ(window.size(), QSize(32, 32));
-    for (int pixels : {64, 128, 256}) {
-        const QImage icon(iconAt(pixels));
+    for (int pixels : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        const QImage icon = QImage(iconAt(pixels)).convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(icon.size(), QSize(pixels, pixels)) << pixels;
-        EXPECT_GE(sharpestStep(icon), sharpestStep(window) * 4 / 5) << pixels << ": blurred";
-        const QImage shrunk = icon.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        EXPECT_LT(meanDifference(shrunk, window), 10) << pixels << ": not the same design";
+        const int last = pixels - 1;
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
+            EXPECT_EQ(qAlpha(icon.pixel(corner)), 0)
+                << pixels << ": corner " << corner.x() << "," << corner.y() << " not see-through";
+        // The tile itself covers what is behind it, out to the middle of each edge.
+        for (const QPoint inside : {QPoint(pixels / 2, pixels / 2), QPoint(pixels / 2, 0),
+                                    QPoint(0, pixels / 2), QPoint(last, pixels / 2)})
+            EXPECT_EQ(qAlpha(icon.pixel(inside)), 255)
+                << pixels << ": " << inside.x() << "," << inside.y() << " see-through";
+        if (pixels == 32) continue;
+        const QImage shown = onDesktop(icon, pixels);
+        EXPECT_GE(sharpestStep(shown), sharpestStep(onDesktop(window, 32)) * 4 / 5)
+            << pixels << ": blurred";
+        const int common = std::min(pixels, 32);
+        EXPECT_LT(meanDifference(onDesktop(icon, common), onDesktop(window, common)), 10)
+            << pixels << ": not the same design";
     }
 }
 

@@ -42,12 +42,42 @@ class MainWindowTest : public testing_support::ProgramFixture {
     ui::MainControls& c() { return window().controls(); }
 };
 
-TEST_F(MainWindowTest, Is640By480PixelsCentredOnTheScreen) {
-    const QRect outer = window().frameGeometry();
-    EXPECT_EQ(outer.size(), QSize(640, 480));
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    EXPECT_EQ(outer.topLeft(), QPoint(screen.width() / 2 - 320, screen.height() / 2 - 240));
+// The layout is drawn for an inside of 640 x 480 pixels; a frame, the window manager's or
+// the one Qt draws itself on Wayland, goes round it. Also run on weston (CMakeLists.txt).
+TEST_F(MainWindowTest, Is640By480PixelsInsideCentredOnTheScreen) {
+    EXPECT_EQ(window().geometry().size(), QSize(640, 480));
+    EXPECT_EQ(window().minimumSize(), QSize(640, 480));
+    EXPECT_EQ(window().maximumSize(), QSize(640, 480));
     EXPECT_EQ(window().windowTitle(), "Tavro");
+    // A Wayland client has no say in where its window goes.
+    if (QGuiApplication::platformName() == "wayland") return;
+    const QRect outer = window().frameGeometry();
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_EQ(outer.topLeft(), QPoint(screen.width() / 2 - outer.width() / 2,
+                                      screen.height() / 2 - outer.height() / 2));
+}
+
+TEST_F(MainWindowTest, ShowsTheStatusLineAndTheRightEdgeWhole) {
+    QWidget* client = window().centralWidget();
+    EXPECT_TRUE(window().rect().contains(client->geometry()));
+    auto inClient = [&](const QWidget* control) {
+        return QRect(control->mapTo(client, QPoint(0, 0)), control->size());
+    };
+    const ui::StatusStrip& status = c().status;
+    const QWidget* const edges[] = {
+        status.Status,    status.Line2,      status.MemberPic4[0], c().title.Image1,
+        c().pages.Shape1, c().info.InfoText, c().lists.Outline[0], c().lists.Selection[0]};
+    for (const QWidget* control : edges) {
+        const QRect place = inClient(control);
+        EXPECT_TRUE(client->rect().contains(place))
+            << control->objectName().toStdString() << " at " << place.x() << "," << place.y() << " "
+            << place.width() << "x" << place.height() << " in an inside of " << client->width()
+            << "x" << client->height();
+    }
+    // The strip behind the status line runs on a little below the inside, as it is laid out.
+    const QRect strip = inClient(status.Image2);
+    EXPECT_LE(strip.top(), inClient(status.Status).top());
+    EXPECT_GE(strip.bottom(), client->rect().bottom());
 }
 
 TEST_F(MainWindowTest, StartUpStacksPagesListsAndTabsOnTheirFirstElement) {
