@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 #include <future>
 
 #include "app/greetings.h"
@@ -40,6 +41,29 @@ namespace {
 QString shippedFile(const QString& programFolder, const char* name) {
     return QString::fromStdString(platform::findNoCase(programFolder.toStdString(), name).string());
 }
+
+// Runs work once, in an event-loop pass after the window's first paint: what the first
+// frame does not show waits for it, so that the window is on screen sooner.
+class AfterFirstFrame : public QObject {
+  public:
+    AfterFirstFrame(QWidget& window, QObject& context, std::function<void()> work)
+        : QObject(&window), m_context(&context), m_work(std::move(work)) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, m_context, std::move(m_work));
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QObject* m_context;
+    std::function<void()> m_work;
+};
 
 }  // namespace
 
@@ -106,7 +130,9 @@ bool Program::startUp() {
     showStatus(m_statusLine->noticeLine(), 0);
     QApplication::restoreOverrideCursor();
     m_game->recordSongBase();
-    playStartupSound();
+    new AfterFirstFrame(*m_window, *this, [this] {
+        if (!m_ended) playStartupSound();
+    });
     return true;
 }
 

@@ -1,30 +1,38 @@
 #pragma once
-// The start-up sound: a WAVE file played once, in the background, through the default audio
-// output. A missing or unplayable file, or a machine without sound, stays silent. (Qt's
-// QSoundEffect is not used: its sample cache can deadlock at exit while a sound still loads.)
+// The start-up sound: a WAVE file played once, in the background, through the desktop's
+// sound server (PulseAudio, or PipeWire in its place). The server's client library is
+// loaded only when a sound plays, on the sound's own thread, so that nothing of it is paid
+// before; a missing or unplayable file, a machine without the library or without a server
+// stays silent. Deleting the sound stops it at once.
 
 #include <QObject>
 #include <QString>
-
-class QAudioSink;
-class QBuffer;
+#include <memory>
 
 namespace platform {
 
 class BackgroundSound : public QObject {
     Q_OBJECT
   public:
-    // The sound now playing, or nullptr when there is nothing to play it with.
-    static BackgroundSound* play(const QString& file, QObject* parent);
+    // The sound server's simple client library.
+    static constexpr const char* kServerLibrary = "libpulse-simple.so.0";
+
+    // The sound now playing, or nullptr when the file holds nothing to play. library: the
+    // client library to load (tests give a stand-in).
+    static BackgroundSound* play(const QString& file, QObject* parent,
+                                 const char* library = kServerLibrary);
+    ~BackgroundSound() override;
 
     const QString& file() const { return m_file; }
+    // Played to its end, stopped, or never reached a server.
+    bool finished() const;
 
   private:
+    struct Player;
     BackgroundSound(QString file, QObject* parent);
 
     QString m_file;
-    QBuffer* m_samples = nullptr;
-    QAudioSink* m_sink = nullptr;
+    std::unique_ptr<Player> m_player;
 };
 
 }  // namespace platform
