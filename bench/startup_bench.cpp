@@ -6,6 +6,8 @@
 // in turn, and the figures are the rounds' medians. On the X server Tavro also starts with
 // the accessibility bridge on and a screen reader listening (a session bus of its own,
 // at-spi2-core's bus and registry, bench/startup/screen_reader.cpp), when those are there.
+// TAVRO_BENCH_BEFORE may name another build's bench_tavro_window to start in the same
+// rounds, for before-and-after ratios.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -241,6 +243,9 @@ void BM_StartUp(benchmark::State& state, Display display) {
     if (withReader)
         cases.push_back(
             {"reader", TAVRO_BENCH_TAVRO_WINDOW, {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"}, {}});
+    // Another build's bench_tavro_window, measured in the same rounds: before and after.
+    const std::string before = qEnvironmentVariable("TAVRO_BENCH_BEFORE").toStdString();
+    if (!before.empty()) cases.push_back({"before", before, {}, {}});
 
     int round = 0;
     for (auto _ : state) {
@@ -271,6 +276,13 @@ void BM_StartUp(benchmark::State& state, Display display) {
     if (withReader) {
         state.counters["reader_ms"] = ms(3);
         state.counters["reader_x_tavro"] = ms(3) / ms(2);
+    }
+    if (!before.empty()) {
+        const int k = int(cases.size()) - 1;
+        state.counters["before_ms"] = ms(k);
+        state.counters["before_MiB"] = mib(k);
+        state.counters["time_x_before"] = ms(2) / ms(k);
+        state.counters["peak_x_before"] = mib(2) / mib(k);
     }
     if (!note.empty()) state.SetLabel(note);
 }

@@ -18,6 +18,7 @@
 #include "game/shell/game_show.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/shell/fonts.h"
 #include "platform/shell/help_viewer.h"
 #include "platform/shell/outline_list.h"
 #include "platform/shell/prompts.h"
@@ -88,6 +89,7 @@ bool Program::startUp() {
         m_ended = true;
         return false;
     }
+    m_fontsReady = platform::prepareFonts();
     m_env.programFolder =
         QString::fromStdString(platform::withTrailingSeparator(m_env.programFolder.toStdString()));
     m_helpFile = shippedFile(m_env.programFolder, "TAVRO.HLP");

@@ -108,6 +108,7 @@ class Program : public QObject {
     QLockFile m_instanceLock;
     QString m_helpFile;
     QString m_soundFile;
+    std::future<void> m_fontsReady;
     std::future<database::LoadOutcome> m_loaded;
     database::Catalogue m_catalogue;
     folders::FaveArray m_faveArray;

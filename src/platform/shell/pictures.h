@@ -1,8 +1,9 @@
 #pragma once
 // The pictures compiled into the program (":/pictures/<name>.png"), decoded the first time
 // they are asked for and kept from then on. Decoding is the costliest part of showing the
-// first screen, so nothing is decoded before something shows it. A missing picture comes
-// back empty. On the user-interface thread only.
+// first screen, so nothing is decoded before something is about to show it; what is about
+// to be shown can be decoded ahead on worker threads while the window is still being made.
+// A missing picture comes back empty. Called on the user-interface thread only.
 
 #include <QPixmap>
 #include <QString>
@@ -10,5 +11,9 @@
 namespace platform {
 
 QPixmap picture(const QString& name);
+
+// Starts decoding the picture on a worker; picture() then takes the result, waiting for it
+// if it is not ready yet.
+void decodeAhead(const QString& name);
 
 }  // namespace platform

@@ -81,11 +81,11 @@ Splash::Splash(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     buildControls(m_controls, *this, std::span<const ControlRow<S>>(kRows));
     m_controls.Label5->setText("Written by " + platform::fromCp1252(band::authorName));
 
-    // An image without stretching takes the size of its picture.
-    const QPixmap& picture = m_controls.Image1->picture();
-    const QSize size = picture.isNull() ? kPictureSize : picture.size();
-    platform::setTwipsGeometry(*m_controls.Image1, {0, 0, size.width() * platform::twipsPerPixelX(),
-                                                    size.height() * platform::twipsPerPixelY()});
+    // The image takes the size of its picture in pixels, whatever the twips per pixel. The
+    // picture itself is decoded while the window goes on screen, in time for its first paint.
+    platform::setTwipsGeometry(*m_controls.Image1,
+                               {0, 0, kPictureSize.width() * platform::twipsPerPixelX(),
+                                kPictureSize.height() * platform::twipsPerPixelY()});
     m_controls.ClickMe->raise();
     connect(m_controls.ClickMe, &Label::Click, this, &QDialog::close);
 }
