@@ -107,8 +107,6 @@ bool Program::startUp() {
     startLoading();
     m_splash->showWhileLoading();
 
-    m_findWindow = std::make_unique<search::FindWindow>();
-    m_findWindow->load();
     m_folderDialog = std::make_unique<folders::FolderDialog>();
     m_splash->setProgress("Loading those gorgeous graphics");
     m_pictures = std::make_unique<ui::PictureStore>();
@@ -116,8 +114,6 @@ bool Program::startUp() {
 
     m_splash->setProgress("Decompressing lyrics and things");
     if (!loadDatabase()) return false;
-    m_calendar = std::make_unique<calendar::CalendarWindow>(m_catalogue.calendar,
-                                                            m_env.clock->today(), m_window.get());
     m_window->setCatalogue(m_catalogue);
     m_splash.reset();
     m_window->show();
@@ -132,10 +128,26 @@ bool Program::startUp() {
     showStatus(m_statusLine->noticeLine(), 0);
     QApplication::restoreOverrideCursor();
     m_game->recordSongBase();
-    new AfterFirstFrame(*m_window, *this, [this] {
-        if (!m_ended) playStartupSound();
-    });
+    new AfterFirstFrame(*m_window, *this, [this] { finishStartUp(); });
     return true;
+}
+
+// The hidden windows, their search and the sound wait for the main window's first frame:
+// none of them is seen before it.
+void Program::finishStartUp() {
+    if (m_ended) return;
+    ui::MainWindow& window = *m_window;
+    ui::MainControls& c = window.controls();
+    m_findWindow = std::make_unique<search::FindWindow>();
+    m_findWindow->load();
+    m_search = std::make_unique<search::Search>(search::SearchParts{
+        window, c.lists, c.pages, c.info, c.album, c.song, window.menus(), *m_browser,
+        m_catalogue, *m_findWindow, [this](const QString& text) { showStatus(text, 0); },
+        [this] { showStatus(m_statusLine->noticeLine(), 0); }});
+    m_calendar = std::make_unique<calendar::CalendarWindow>(m_catalogue.calendar,
+                                                            m_env.clock->today(), m_window.get());
+    playStartupSound();
+    m_finishedStartUp = true;
 }
 
 void Program::buildMainWindow() {
@@ -155,11 +167,6 @@ void Program::buildMainWindow() {
                              window.timer1(), *menus.ShowGraphics, *m_pictures, m_catalogue,
                              [this](int index) { return m_faveArray.recordOf(index); },
                              [this] { m_game->echoAnswer(); }});
-    m_search = std::make_unique<search::Search>(search::SearchParts{
-        window, c.lists, c.pages, c.info, c.album, c.song, menus, *m_browser, m_catalogue,
-        *m_findWindow, [this](const QString& text) { showStatus(text, 0); },
-        [this] { showStatus(m_statusLine->noticeLine(), 0); }});
-
     m_bootlegs = std::make_unique<folders::Bootlegs>(
         folders::BootlegParts{window, c.lists, menus, m_faveArray, *m_folderDialog, *m_browser});
     m_settings = std::make_unique<settings::UserSettings>(settings::UserSettingsParts{

@@ -92,12 +92,16 @@ class Program : public QObject {
     const QString& helpFile() const { return m_helpFile; }
     const QString& soundFile() const { return m_soundFile; }
     bool hasEnded() const { return m_ended; }
+    // The main window's first frame is on screen and what start-up left until then is
+    // made: the Find window and the search, the Calendar window, the start-up sound.
+    bool hasFinishedStartUp() const { return m_finishedStartUp; }
     int exitCode() const { return m_exitCode; }
 
   private:
     // False: another copy runs, and this one ends without a word.
     bool takeInstanceLock();
     void buildMainWindow();
+    void finishStartUp();
     void startLoading();
     bool loadDatabase();
     void greetBirthdays();
@@ -127,6 +131,7 @@ class Program : public QObject {
     StatusLine* m_statusLine = nullptr;
     platform::BackgroundSound* m_sound = nullptr;  // none: silent
     bool m_ended = false;
+    bool m_finishedStartUp = false;
     int m_exitCode = 0;
 };
 
