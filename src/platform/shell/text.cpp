@@ -44,9 +44,13 @@ std::string toCp1252(const QString& text) {
 }
 
 QString boxText(std::string_view bytes) {
-    QString text = fromCp1252(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
+    // One pass: each CR LF becomes the box's line break as the bytes are decoded.
+    QString out(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* d = out.data();
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (!pairAt(bytes, i)) *d++ = QChar(decode(static_cast<unsigned char>(bytes[i])));
+    out.truncate(d - out.constData());
+    return out;
 }
 
 std::string boxBytes(const QString& text) {
