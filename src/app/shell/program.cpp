@@ -90,6 +90,7 @@ bool Program::startUp() {
         return false;
     }
     m_fontsReady = platform::prepareFonts();
+    ui::Splash::decodeAhead();
     m_env.programFolder =
         QString::fromStdString(platform::withTrailingSeparator(m_env.programFolder.toStdString()));
     m_helpFile = shippedFile(m_env.programFolder, "TAVRO.HLP");

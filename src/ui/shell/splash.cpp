@@ -11,6 +11,7 @@
 #include "database/band.h"
 #include "database/version.h"
 #include "platform/files.h"
+#include "platform/shell/pictures.h"
 #include "platform/shell/prompts.h"
 #include "platform/shell/text.h"
 #include "platform/shell/twips.h"
@@ -29,13 +30,14 @@ constexpr auto at = &makeControl<S, Member>;
 constexpr int kDesignWidth = 6000;
 constexpr int kDesignHeight = 3750;
 constexpr int kBorder = 1;  // pixels, on each side
-// The splash picture's size, which the window is designed around.
+// The splash picture and its size, which the window is designed around.
+constexpr const char* kPicture = "splash";
 constexpr QSize kPictureSize(400, 250);
 
 // One control a line, so that the table reads like the layout it mirrors.
 // clang-format off
 const ControlRow<S> kRows[] = {
-    {at<&S::Image1>, "Image1", "", {0, 0, 6000, 3750}, {.picture = "splash", .accessibleName = "Tavro"}},
+    {at<&S::Image1>, "Image1", "", {0, 0, 6000, 3750}, {.picture = kPicture, .accessibleName = "Tavro"}},
     {at<&S::Label1>, "Label1", "", {4545, 600, 735, 255},
      {.fore = kGrey, .align = Align::Right, .caption = "version"}},
     {at<&S::Label2>, "Label2", "", {5385, 450, 495, 375},
@@ -89,6 +91,8 @@ Splash::Splash(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     m_controls.ClickMe->raise();
     connect(m_controls.ClickMe, &Label::Click, this, &QDialog::close);
 }
+
+void Splash::decodeAhead() { platform::decodeAhead(kPicture); }
 
 bool Splash::load(const QStringList& arguments, const QString& programFolder) {
     const platform::TwipsRect image = platform::twipsGeometry(*m_controls.Image1);
