@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <future>
+#include <utility>
 
 #include "app/greetings.h"
 #include "app/notice_line.h"
@@ -44,25 +45,34 @@ QString shippedFile(const QString& programFolder, const char* name) {
 }
 
 // Runs work once, in an event-loop pass after the window's first paint: what the first
-// frame does not show waits for it, so that the window is on screen sooner.
+// frame does not show waits for it, so that the window is on screen sooner. A window that
+// is not painted soon (shown on another desktop, say) has it run all the same.
 class AfterFirstFrame : public QObject {
   public:
-    AfterFirstFrame(QWidget& window, QObject& context, std::function<void()> work)
-        : QObject(&window), m_context(&context), m_work(std::move(work)) {
+    static constexpr int kLatestMs = 1000;
+
+    AfterFirstFrame(QWidget& window, std::function<void()> work)
+        : QObject(&window), m_work(std::move(work)) {
         window.installEventFilter(this);
+        QTimer::singleShot(kLatestMs, this, &AfterFirstFrame::run);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == parent() && event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, m_context, std::move(m_work));
-            deleteLater();
+            QTimer::singleShot(0, this, &AfterFirstFrame::run);
         }
         return false;
     }
 
   private:
-    QObject* m_context;
+    void run() {
+        if (!m_work) return;
+        parent()->removeEventFilter(this);
+        std::exchange(m_work, {})();
+        deleteLater();
+    }
+
     std::function<void()> m_work;
 };
 
@@ -129,7 +139,7 @@ bool Program::startUp() {
     showStatus(m_statusLine->noticeLine(), 0);
     QApplication::restoreOverrideCursor();
     m_game->recordSongBase();
-    new AfterFirstFrame(*m_window, *this, [this] { finishStartUp(); });
+    new AfterFirstFrame(*m_window, [this] { finishStartUp(); });
     return true;
 }
 

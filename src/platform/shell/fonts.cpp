@@ -1,8 +1,7 @@
 #include "platform/shell/fonts.h"
 
 #include <QFontDatabase>
-#include <QFontMetricsF>
-#include <QGuiApplication>
+#include <QStringList>
 #include <future>
 
 namespace platform {
@@ -22,9 +21,7 @@ QFont layoutFont(const QString& face, double points) {
 }
 
 std::future<void> prepareFonts() {
-    return std::async(std::launch::async, [] {
-        QFontDatabase::families();
-    });
+    return std::async(std::launch::async, [] { QFontDatabase::families(); });
 }
 
 }  // namespace platform

@@ -11,10 +11,9 @@ namespace platform {
 
 QFont layoutFont(const QString& face, double points);
 
-// Fills the font database (fontconfig's whole list of fonts) and finds the layouts' faces on
-// a worker, so that the user-interface thread meets a ready database instead of filling it
-// itself; a thread that needs a font before then waits for the worker. The future is done
-// when the worker is.
+// Fills the font database (fontconfig's whole list of fonts) on a worker, while the
+// user-interface thread goes on with the start-up; a thread that needs a font before then
+// waits for the worker. The future is done when the worker is.
 std::future<void> prepareFonts();
 
 }  // namespace platform
