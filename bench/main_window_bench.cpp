@@ -105,8 +105,8 @@ Control describe(const QWidget& widget, int parent) {
 std::vector<MenuItem> describe(const QList<QAction*>& actions) {
     std::vector<MenuItem> items;
     for (const QAction* action : actions) {
-        MenuItem item{action->text(), action->shortcut(), action->isCheckable(),
-                      action->isVisible(), {}};
+        MenuItem item{
+            action->text(), action->shortcut(), action->isCheckable(), action->isVisible(), {}};
         if (action->menu()) item.items = describe(action->menu()->actions());
         items.push_back(std::move(item));
     }
@@ -126,8 +126,7 @@ const StockWindow& stockWindow() {
         QWidget& client = *reference.centralWidget();
         out.client = describe(client, -1);
         QHash<const QWidget*, int> index;
-        const std::function<void(const QWidget&, int)> walk = [&](const QWidget& parent,
-                                                                   int at) {
+        const std::function<void(const QWidget&, int)> walk = [&](const QWidget& parent, int at) {
             for (QObject* child : parent.children()) {
                 auto* widget = qobject_cast<QWidget*>(child);
                 if (!widget) continue;
@@ -207,7 +206,10 @@ void BM_StockWidgetsLikeTheMainWindow(benchmark::State& state) {
     g_stock.run(state, StockPasses());
     state.counters["controls"] = double(stockWindow().controls.size());
 }
-BENCHMARK(BM_StockWidgetsLikeTheMainWindow)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+BENCHMARK(BM_StockWidgetsLikeTheMainWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(0.5);
 
 void BM_MainWindowMade(benchmark::State& state) {
     bench_support::ensureApplication();

@@ -47,9 +47,10 @@ bool installed(const std::string& program) {
 // the accessibility bridge or a child's job.
 Strings plainEnvironment() {
     static const char* const kDropped[] = {
-        "QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY=", "DBUS_SESSION_BUS_ADDRESS=",
-        "AT_SPI_BUS_ADDRESS=", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=", "QT_ACCESSIBILITY=",
-        "TAVRO_BENCH_"};
+        "QT_QPA_PLATFORM=",    "DISPLAY=",
+        "WAYLAND_DISPLAY=",    "DBUS_SESSION_BUS_ADDRESS=",
+        "AT_SPI_BUS_ADDRESS=", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=",
+        "QT_ACCESSIBILITY=",   "TAVRO_BENCH_"};
     Strings env;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
@@ -86,8 +87,7 @@ pid_t spawn(Strings argv, Strings env, int* out = nullptr, int lineTo = 1) {
     pid_t pid = -1;
     std::vector<char*> args = pointers(argv);
     std::vector<char*> envp = pointers(env);
-    if (posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), envp.data()) != 0)
-        pid = -1;
+    if (posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), envp.data()) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     if (out) {
@@ -255,7 +255,8 @@ void BM_StartUp(benchmark::State& state, Display display) {
             Strings childEnv = env;
             childEnv.insert(childEnv.end(), c.extraEnvironment.begin(), c.extraEnvironment.end());
             const std::optional<Sample> sample = startOnce(c.program, childEnv);
-            if (!sample) return state.SkipWithError((std::string(c.name) + " did not start").c_str());
+            if (!sample)
+                return state.SkipWithError((std::string(c.name) + " did not start").c_str());
             c.samples.push_back(*sample);
         }
         state.SetIterationTime(cases[2].samples.back().seconds);

@@ -12,9 +12,8 @@
 namespace {
 
 constexpr const char* kEvents[] = {"object:", "window:", "focus:"};
-constexpr const char* kEventInterfaces[] = {"org.a11y.atspi.Event.Object",
-                                            "org.a11y.atspi.Event.Window",
-                                            "org.a11y.atspi.Event.Focus"};
+constexpr const char* kEventInterfaces[] = {
+    "org.a11y.atspi.Event.Object", "org.a11y.atspi.Event.Window", "org.a11y.atspi.Event.Focus"};
 
 class Listener : public QObject {
     Q_OBJECT
@@ -24,8 +23,8 @@ class Listener : public QObject {
   public slots:
     void onEvent(const QDBusMessage& event) {
         if (event.interface() == QLatin1String(kEventInterfaces[0])) return;
-        QDBusMessage ask = QDBusMessage::createMethodCall(
-            event.service(), event.path(), "org.freedesktop.DBus.Properties", "Get");
+        QDBusMessage ask = QDBusMessage::createMethodCall(event.service(), event.path(),
+                                                          "org.freedesktop.DBus.Properties", "Get");
         ask << QStringLiteral("org.a11y.atspi.Accessible") << QStringLiteral("Name");
         m_bus.callWithCallback(ask, this, SLOT(onName(QDBusMessage)));
     }
@@ -39,12 +38,11 @@ class Listener : public QObject {
 
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
-    const QDBusReply<QString> address = QDBusConnection::sessionBus().call(
-        QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
-                                       "GetAddress"));
+    const QDBusReply<QString> address =
+        QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+            "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress"));
     if (!address.isValid()) {
-        std::fprintf(stderr, "no accessibility bus: %s\n",
-                     qPrintable(address.error().message()));
+        std::fprintf(stderr, "no accessibility bus: %s\n", qPrintable(address.error().message()));
         return 1;
     }
     QDBusConnection bus = QDBusConnection::connectToBus(address.value(), "a11y");

@@ -152,8 +152,8 @@ void Program::finishStartUp() {
     m_findWindow = std::make_unique<search::FindWindow>();
     m_findWindow->load();
     m_search = std::make_unique<search::Search>(search::SearchParts{
-        window, c.lists, c.pages, c.info, c.album, c.song, window.menus(), *m_browser,
-        m_catalogue, *m_findWindow, [this](const QString& text) { showStatus(text, 0); },
+        window, c.lists, c.pages, c.info, c.album, c.song, window.menus(), *m_browser, m_catalogue,
+        *m_findWindow, [this](const QString& text) { showStatus(text, 0); },
         [this] { showStatus(m_statusLine->noticeLine(), 0); }});
     m_calendar = std::make_unique<calendar::CalendarWindow>(m_catalogue.calendar,
                                                             m_env.clock->today(), m_window.get());

@@ -62,8 +62,9 @@ struct BackgroundSound::Player {
     void run() {
         if (const std::optional<ServerCalls> calls = ServerCalls::load(library)) {
             int error = 0;
-            if (pa_simple* stream = calls->open(nullptr, "Tavro", PA_STREAM_PLAYBACK, nullptr,
-                                                "Start-up sound", &spec, nullptr, nullptr, &error)) {
+            if (pa_simple* stream =
+                    calls->open(nullptr, "Tavro", PA_STREAM_PLAYBACK, nullptr, "Start-up sound",
+                                &spec, nullptr, nullptr, &error)) {
                 playThrough(*calls, stream);
                 calls->close(stream);
             }

@@ -1,3 +1,5 @@
+#include "platform/shell/sound.h"
+
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -6,7 +8,6 @@
 #include <QTest>
 #include <memory>
 
-#include "platform/shell/sound.h"
 #include "platform/wave.h"
 #include "support/shell/sound_server_stand_in.h"
 
