@@ -200,10 +200,8 @@ struct StockPasses {
     }
 };
 
-bench_support::Baseline g_stock{50};
-
 void BM_StockWidgetsLikeTheMainWindow(benchmark::State& state) {
-    g_stock.run(state, StockPasses());
+    timedPasses(state, StockPasses());
     state.counters["controls"] = double(stockWindow().controls.size());
 }
 BENCHMARK(BM_StockWidgetsLikeTheMainWindow)
@@ -211,9 +209,14 @@ BENCHMARK(BM_StockWidgetsLikeTheMainWindow)
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(0.5);
 
+// Each pass also makes the stock window once, so that x_stock compares runs made under the
+// same load on the machine.
 void BM_MainWindowMade(benchmark::State& state) {
     bench_support::ensureApplication();
-    const double made = timedPasses(state, [] {
+    StockPasses stock;
+    double stockSeconds = 0;
+    const double made = timedPasses(state, [&] {
+        stockSeconds += stock();
         std::unique_ptr<ui::MainWindow> window;
         const double seconds = secondsOf([&] {
             window = std::make_unique<ui::MainWindow>();
@@ -222,7 +225,7 @@ void BM_MainWindowMade(benchmark::State& state) {
         window.reset();
         return seconds;
     });
-    state.counters["x_stock"] = made / g_stock.mean(StockPasses());
+    state.counters["x_stock"] = made * double(state.iterations()) / stockSeconds;
 }
 BENCHMARK(BM_MainWindowMade)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
