@@ -133,19 +133,35 @@ BENCHMARK(BM_StockPlainTextEditTakesTheDaysText)
     ->MinTime(0.5);
 
 // ShowDay on the real window, offscreen: the day list steps through every day of June.
+// The window's passes come in batches, each after a batch of plain scans and of each part,
+// so that both ratios compare passes made under the same load on the machine while every
+// loop stays as warm as when it runs alone.
 void BM_CalendarWindowShowDay(benchmark::State& state) {
+    constexpr int kBatch = 31;
     bench_support::ensureApplication();
     calendar::CalendarWindow window(lists(), {1999, 6, 1});
+    PlainScans plainScans;
+    DayTexts dayTexts;
+    StockBoxPasses stockBox;
+    double plain = 0;
+    double parts = 0;
     int day = 0;
     const double showDay = timedPasses(state, [&] {
-        window.controls().Combo1->blockSignals(true);
-        window.controls().Combo1->setCurrentIndex(day++ % calendar::kDays);
-        window.controls().Combo1->blockSignals(false);
-        return secondsOf([&] { window.showDay(); });
+        for (int k = 0; k < kBatch; ++k) plain += plainScans();
+        for (int k = 0; k < kBatch; ++k) parts += dayTexts();
+        for (int k = 0; k < kBatch; ++k) parts += stockBox();
+        double seconds = 0;
+        for (int k = 0; k < kBatch; ++k) {
+            window.controls().Combo1->blockSignals(true);
+            window.controls().Combo1->setCurrentIndex(day++ % calendar::kDays);
+            window.controls().Combo1->blockSignals(false);
+            seconds += secondsOf([&] { window.showDay(); });
+        }
+        return seconds / kBatch;
     });
-    state.counters["x_plain"] = showDay / g_plain.mean(PlainScans());
-    state.counters["x_parts"] =
-        showDay / (g_dayText.mean(DayTexts()) + g_stockBox.mean(StockBoxPasses()));
+    const double windowSeconds = showDay * kBatch * double(state.iterations());
+    state.counters["x_plain"] = windowSeconds / plain;
+    state.counters["x_parts"] = windowSeconds / parts;
 }
 BENCHMARK(BM_CalendarWindowShowDay)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
