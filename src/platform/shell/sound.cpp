@@ -27,6 +27,7 @@ struct ServerCalls {
     decltype(&pa_simple_new) open = nullptr;
     decltype(&pa_simple_write) write = nullptr;
     decltype(&pa_simple_get_latency) latency = nullptr;
+    decltype(&pa_simple_flush) flush = nullptr;
     decltype(&pa_simple_free) close = nullptr;
 
     static std::optional<ServerCalls> load(const std::string& library) {
@@ -37,8 +38,10 @@ struct ServerCalls {
         calls.write = reinterpret_cast<decltype(write)>(::dlsym(handle, "pa_simple_write"));
         calls.latency =
             reinterpret_cast<decltype(latency)>(::dlsym(handle, "pa_simple_get_latency"));
+        calls.flush = reinterpret_cast<decltype(flush)>(::dlsym(handle, "pa_simple_flush"));
         calls.close = reinterpret_cast<decltype(close)>(::dlsym(handle, "pa_simple_free"));
-        if (!calls.open || !calls.write || !calls.latency || !calls.close) return std::nullopt;
+        if (!calls.open || !calls.write || !calls.latency || !calls.flush || !calls.close)
+            return std::nullopt;
         return calls;
     }
 };
@@ -51,8 +54,19 @@ struct BackgroundSound::Player {
     std::mutex mutex;
     std::condition_variable wake;
     bool stopping = false;
+    // While open: how a stop empties the server's buffer, which ends a write waiting on it.
+    pa_simple* open = nullptr;
+    decltype(&pa_simple_flush) flush = nullptr;
     std::atomic<bool> done = false;
     std::thread thread;
+
+    // False when a stop came first.
+    bool setOpen(pa_simple* stream, decltype(&pa_simple_flush) flushCall) {
+        std::lock_guard lock(mutex);
+        open = stream;
+        flush = flushCall;
+        return !stopping;
+    }
 
     bool stopped() {
         std::lock_guard lock(mutex);
@@ -65,7 +79,8 @@ struct BackgroundSound::Player {
             if (pa_simple* stream =
                     calls->open(nullptr, "Tavro", PA_STREAM_PLAYBACK, nullptr, "Start-up sound",
                                 &spec, nullptr, nullptr, &error)) {
-                playThrough(*calls, stream);
+                if (setOpen(stream, calls->flush)) playThrough(*calls, stream);
+                setOpen(nullptr, nullptr);
                 calls->close(stream);
             }
         }
@@ -97,6 +112,9 @@ BackgroundSound::~BackgroundSound() {
     {
         std::lock_guard lock(m_player->mutex);
         m_player->stopping = true;
+        // The client library serialises its calls; a write that waits for room returns.
+        int error = 0;
+        if (m_player->open) m_player->flush(m_player->open, &error);
     }
     m_player->wake.notify_all();
     if (m_player->thread.joinable()) m_player->thread.join();

@@ -28,7 +28,7 @@ class SoundPlayback : public ::testing::Test {
         server = reinterpret_cast<StandInAccess>(::dlsym(library, kStandInAccess))();
         server->refuse = false;
         server->pace = 0;
-        server->opened = server->closed = 0;
+        server->opened = server->closed = server->flushed = server->writesBegun = 0;
         server->written = 0;
         QFile file(kJingle);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -59,12 +59,13 @@ TEST_F(SoundPlayback, PlaysEveryFrameInTheFilesOwnFormat) {
 }
 
 TEST_F(SoundPlayback, EndingItStopsThePlaybackAtOnce) {
-    server->pace = 1;  // as long as the sound itself
+    server->pace = 10;  // each write held far longer than the sound
     auto sound = play();
     ASSERT_NE(sound, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server->written > 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->writesBegun > 0; }));
     sound.reset();
     EXPECT_LT(server->written, wave.samples.size());
+    EXPECT_EQ(server->flushed, 1);  // a write waiting for room does not hold the stop
     EXPECT_EQ(server->closed, 1);
 }
 

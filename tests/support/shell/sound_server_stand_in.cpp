@@ -1,17 +1,21 @@
 // A stand-in for the sound server's simple client library: it takes a stream's format and
-// samples, waits for each write as long as the state's pace asks, as a server playing them
-// would, and keeps what it was given for the test to read.
+// samples, holds each write as long as the state's pace asks, as a server playing them
+// would, lets a flush end that wait, and keeps what it was given for the test to read.
 
 #include "support/shell/sound_server_stand_in.h"
 
 #include <pulse/simple.h>
 
 #include <chrono>
-#include <thread>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 SoundServerStandIn g_state;
-}
+std::mutex g_mutex;
+std::condition_variable g_room;
+bool g_flushing = false;
+}  // namespace
 
 extern "C" {
 
@@ -29,11 +33,25 @@ pa_simple* pa_simple_new(const char*, const char*, pa_stream_direction_t, const 
     return reinterpret_cast<pa_simple*>(&g_state);
 }
 
+// As a server whose buffer is full: the write waits while the samples play (times the
+// pace), or until a flush from another thread empties the buffer.
 int pa_simple_write(pa_simple*, const void*, size_t bytes, int*) {
     const double perSecond = double(g_state.spec.rate) * g_state.spec.channels *
                              (g_state.spec.format == PA_SAMPLE_U8 ? 1 : 2);
-    std::this_thread::sleep_for(std::chrono::duration<double>(g_state.pace * bytes / perSecond));
+    std::unique_lock lock(g_mutex);
+    ++g_state.writesBegun;
+    g_room.wait_for(lock, std::chrono::duration<double>(g_state.pace * bytes / perSecond),
+                    [] { return g_flushing; });
+    g_flushing = false;
     g_state.written += bytes;
+    return 0;
+}
+
+int pa_simple_flush(pa_simple*, int*) {
+    std::lock_guard lock(g_mutex);
+    ++g_state.flushed;
+    g_flushing = true;
+    g_room.notify_all();
     return 0;
 }
 

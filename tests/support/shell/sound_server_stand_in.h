@@ -15,6 +15,8 @@ struct SoundServerStandIn {
     // What it was given.
     std::atomic<int> opened = 0;
     std::atomic<int> closed = 0;
+    std::atomic<int> flushed = 0;
+    std::atomic<int> writesBegun = 0;
     std::atomic<std::size_t> written = 0;
     pa_sample_spec spec{};
 };
