@@ -1,6 +1,7 @@
 // A day's entries over two calendar lists of 20 000 lines each, beside a plain scan of the
 // same lines that only compares the date characters with the same day. The core's text and
-// the Calendar window's whole refresh (Text1 included) are each measured against it.
+// the Calendar window's whole refresh (Text1 included) are each measured against it, and the
+// refresh also against its two parts: the core's text plus a stock QPlainTextEdit taking it.
 
 #include <benchmark/benchmark.h>
 
@@ -83,50 +84,85 @@ bench_support::Baseline g_plain{2000};
 void BM_CalendarPlainScan(benchmark::State& state) { g_plain.run(state, PlainScans()); }
 BENCHMARK(BM_CalendarPlainScan)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
-void BM_CalendarDayText(benchmark::State& state) {
+// The core's text of every key in turn.
+struct DayTexts {
     std::size_t k = 0;
-    const double dayText = timedPasses(state, [&] {
+    double operator()() {
         const std::string& key = keys()[k++ % keys().size()];
         return secondsOf(
             [&] { benchmark::DoNotOptimize(calendar::dayText(lists(), key, true, true)); });
-    });
-    state.counters["x_plain"] = dayText / g_plain.mean(PlainScans());
+    }
+};
+
+bench_support::Baseline g_dayText{2000};
+
+void BM_CalendarDayText(benchmark::State& state) {
+    g_dayText.run(state, DayTexts());
+    state.counters["x_plain"] = g_dayText.mean(DayTexts()) / g_plain.mean(PlainScans());
 }
 BENCHMARK(BM_CalendarDayText)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
-// ShowDay on the real window, offscreen: the day list steps through every day of June.
-void BM_CalendarWindowShowDay(benchmark::State& state) {
-    bench_support::ensureApplication();
-    calendar::CalendarWindow window(lists(), {1999, 6, 1});
-    int day = 0;
-    const double showDay = timedPasses(state, [&] {
-        window.controls().Combo1->blockSignals(true);
-        window.controls().Combo1->setCurrentIndex(day++ % calendar::kDays);
-        window.controls().Combo1->blockSignals(false);
-        return secondsOf([&] { window.showDay(); });
-    });
-    state.counters["x_plain"] = showDay / g_plain.mean(PlainScans());
-}
-BENCHMARK(BM_CalendarWindowShowDay)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
-
-// Qt's own part of that refresh: a stock QPlainTextEdit taking the same days' texts, made
+// Qt's own part of the refresh: a stock QPlainTextEdit taking the days' texts of June, made
 // beforehand, so that the window's figure can be read as the matching plus this.
-void BM_StockPlainTextEditTakesTheDaysText(benchmark::State& state) {
-    bench_support::ensureApplication();
+struct StockBoxPasses {
     std::vector<QString> texts;
-    for (int day = 1; day <= calendar::kDays; ++day)
-        texts.push_back(
-            QString::fromStdString(calendar::dayText(lists(), calendar::dayKey(6, day), true, true))
-                .replace("\r\n", "\n"));
-    QPlainTextEdit box;
+    std::unique_ptr<QPlainTextEdit> box;
     std::size_t day = 0;
-    const double setText = timedPasses(
-        state, [&] { return secondsOf([&] { box.setPlainText(texts[day++ % texts.size()]); }); });
-    state.counters["x_plain"] = setText / g_plain.mean(PlainScans());
+    StockBoxPasses() {
+        bench_support::ensureApplication();
+        box = std::make_unique<QPlainTextEdit>();
+        for (int d = 1; d <= calendar::kDays; ++d)
+            texts.push_back(QString::fromStdString(
+                                calendar::dayText(lists(), calendar::dayKey(6, d), true, true))
+                                .replace("\r\n", "\n"));
+    }
+    double operator()() {
+        return secondsOf([&] { box->setPlainText(texts[day++ % texts.size()]); });
+    }
+};
+
+bench_support::Baseline g_stockBox{2000};
+
+void BM_StockPlainTextEditTakesTheDaysText(benchmark::State& state) {
+    g_stockBox.run(state, StockBoxPasses());
+    state.counters["x_plain"] = g_stockBox.mean(StockBoxPasses()) / g_plain.mean(PlainScans());
 }
 BENCHMARK(BM_StockPlainTextEditTakesTheDaysText)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(0.5);
+
+// ShowDay on the real window, offscreen: the day list steps through every day of June.
+// The window's passes come in batches, each after a batch of plain scans and of each part,
+// so that both ratios compare passes made under the same load on the machine while every
+// loop stays as warm as when it runs alone.
+void BM_CalendarWindowShowDay(benchmark::State& state) {
+    constexpr int kBatch = 31;
+    bench_support::ensureApplication();
+    calendar::CalendarWindow window(lists(), {1999, 6, 1});
+    PlainScans plainScans;
+    DayTexts dayTexts;
+    StockBoxPasses stockBox;
+    double plain = 0;
+    double parts = 0;
+    int day = 0;
+    const double showDay = timedPasses(state, [&] {
+        for (int k = 0; k < kBatch; ++k) plain += plainScans();
+        for (int k = 0; k < kBatch; ++k) parts += dayTexts();
+        for (int k = 0; k < kBatch; ++k) parts += stockBox();
+        double seconds = 0;
+        for (int k = 0; k < kBatch; ++k) {
+            window.controls().Combo1->blockSignals(true);
+            window.controls().Combo1->setCurrentIndex(day++ % calendar::kDays);
+            window.controls().Combo1->blockSignals(false);
+            seconds += secondsOf([&] { window.showDay(); });
+        }
+        return seconds / kBatch;
+    });
+    const double windowSeconds = showDay * kBatch * double(state.iterations());
+    state.counters["x_plain"] = windowSeconds / plain;
+    state.counters["x_parts"] = windowSeconds / parts;
+}
+BENCHMARK(BM_CalendarWindowShowDay)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 }  // namespace

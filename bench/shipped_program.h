@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
@@ -55,6 +56,12 @@ struct ShippedProgram {
                                                                   &clock,
                                                                   [](int) {}});
         if (!program->startUp()) program.reset();
+        // What start-up leaves until the first frame: the Find window, the Calendar window.
+        QElapsedTimer waited;
+        waited.start();
+        while (program && !program->hasFinishedStartUp() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (program && !program->hasFinishedStartUp()) program.reset();
         return program != nullptr;
     }
 

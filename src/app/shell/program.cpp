@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QTimer>
 #include <QTranslator>
 #include <future>
+#include <utility>
 
 #include "app/greetings.h"
 #include "app/notice_line.h"
@@ -19,6 +21,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/instance_lock.h"
+#include "platform/shell/fonts.h"
 #include "platform/shell/help_viewer.h"
 #include "platform/shell/outline_list.h"
 #include "platform/shell/prompts.h"
@@ -44,6 +47,38 @@ namespace {
 std::string shippedFile(const std::string& programFolder, const char* name) {
     return platform::findNoCase(programFolder, name).string();
 }
+
+// Runs work once, in an event-loop pass after the window's first paint: what the first
+// frame does not show waits for it, so that the window is on screen sooner. A window that
+// is not painted soon (shown on another desktop, say) has it run all the same.
+class AfterFirstFrame : public QObject {
+  public:
+    static constexpr int kLatestMs = 1000;
+
+    AfterFirstFrame(QWidget& window, std::function<void()> work)
+        : QObject(&window), m_work(std::move(work)) {
+        window.installEventFilter(this);
+        QTimer::singleShot(kLatestMs, this, &AfterFirstFrame::run);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, &AfterFirstFrame::run);
+        }
+        return false;
+    }
+
+  private:
+    void run() {
+        if (!m_work) return;
+        parent()->removeEventFilter(this);
+        std::exchange(m_work, {})();
+        deleteLater();
+    }
+
+    std::function<void()> m_work;
+};
 
 }  // namespace
 
@@ -71,6 +106,8 @@ bool Program::startUp() {
     // Only the copy holding the lock can be sure no other is writing the settings now.
     if (m_instanceLock->state() == platform::InstanceLock::State::Held)
         settings::removeLeftovers(m_env.settingsFolder + "TAVRO.INI");
+    m_fontsReady = platform::prepareFonts();
+    ui::Splash::decodeAhead();
     m_env.programFolder = platform::withTrailingSeparator(m_env.programFolder);
     m_helpFile = shippedFile(m_env.programFolder, "TAVRO.HLP");
     m_soundFile = shippedFile(m_env.programFolder, "tavro.wav");
@@ -87,8 +124,6 @@ bool Program::startUp() {
     m_splash->showWhileLoading();
     if (m_ended) return abandonStart();
 
-    m_findWindow = std::make_unique<search::FindWindow>();
-    m_findWindow->load();
     m_folderDialog = std::make_unique<folders::FolderDialog>();
     m_splash->setProgress("Loading those gorgeous graphics");
     m_pictures = std::make_unique<ui::PictureStore>();
@@ -96,8 +131,6 @@ bool Program::startUp() {
 
     m_splash->setProgress("Decompressing lyrics and things");
     if (!loadDatabase()) return false;
-    m_calendar = std::make_unique<calendar::CalendarWindow>(m_catalogue.calendar,
-                                                            m_env.clock->today(), m_window.get());
     m_window->setCatalogue(m_catalogue);
     m_splash.reset();
     m_window->show();
@@ -115,7 +148,7 @@ bool Program::startUp() {
     showStatus(m_statusLine->noticeLine(), 0);
     QApplication::restoreOverrideCursor();
     m_game->recordSongBase();
-    playStartupSound();
+    new AfterFirstFrame(*m_window, [this] { finishStartUp(); });
     return true;
 }
 
@@ -123,6 +156,27 @@ bool Program::abandonStart() {
     QApplication::restoreOverrideCursor();
     if (!m_ended) end(0);
     return false;
+}
+
+// The hidden windows, their search and the sound wait for the main window's first frame:
+// none of them is seen before it.
+void Program::finishStartUp() {
+    if (m_ended) return;
+    ui::MainWindow& window = *m_window;
+    ui::MainControls& c = window.controls();
+    m_findWindow = std::make_unique<search::FindWindow>();
+    m_findWindow->load();
+    m_search = std::make_unique<search::Search>(
+        search::SearchParts{window, c.lists, c.info, c.album, c.song, window.menus(), window.view(),
+                            *m_browser, m_catalogue, *m_findWindow});
+    connect(m_search.get(), &search::Search::stepStarted, this,
+            [this](const QString& text) { showStatus(text, 0); });
+    connect(m_search.get(), &search::Search::stepEnded, this,
+            [this] { showStatus(m_statusLine->noticeLine(), 0); });
+    m_calendar = std::make_unique<calendar::CalendarWindow>(m_catalogue.calendar,
+                                                            m_env.clock->today(), m_window.get());
+    playStartupSound();
+    m_finishedStartUp = true;
 }
 
 // Every feature is built before anything connects to it; what one only tells another is
@@ -148,9 +202,6 @@ void Program::buildMainWindow() {
     m_game = std::make_unique<game::GameShow>(
         game::GameParts{window, c.title, c.lists, c.pages, c.game, c.setup, menus, view,
                         *m_pictures, m_catalogue, *m_env.clock});
-    m_search = std::make_unique<search::Search>(
-        search::SearchParts{window, c.lists, c.info, c.album, c.song, menus, view, *m_browser,
-                            m_catalogue, *m_findWindow});
     m_bootlegs = std::make_unique<folders::Bootlegs>(folders::BootlegParts{
         window, c.lists, menus, view, m_faveArray, *m_folderDialog, *m_browser});
     m_settings = std::make_unique<settings::UserSettings>(settings::UserSettingsParts{
@@ -165,10 +216,6 @@ void Program::buildMainWindow() {
     connect(m_game.get(), &game::GameShow::exitRequested, this, &Program::saveSettingsAndEnd);
     connect(m_settings.get(), &settings::UserSettings::graphicsToggled, m_browser.get(),
             &browse::Browser::refreshGraphics);
-    connect(m_search.get(), &search::Search::stepStarted, this,
-            [this](const QString& text) { showStatus(text, 0); });
-    connect(m_search.get(), &search::Search::stepEnded, this,
-            [this] { showStatus(m_statusLine->noticeLine(), 0); });
     connect(&window, &ui::MainWindow::closeRequested, this, [this] {
         // Closing the window during a game ends the game first.
         if (m_game->isOpen()) m_game->closeGame();

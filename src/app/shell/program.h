@@ -97,6 +97,9 @@ class Program : public QObject {
     const std::string& helpFile() const { return m_helpFile; }
     const std::string& soundFile() const { return m_soundFile; }
     bool hasEnded() const { return m_ended; }
+    // The main window's first frame is on screen and what start-up left until then is
+    // made: the Find window and the search, the Calendar window, the start-up sound.
+    bool hasFinishedStartUp() const { return m_finishedStartUp; }
     int exitCode() const { return m_exitCode; }
 
   private:
@@ -105,6 +108,7 @@ class Program : public QObject {
     // Ends a start-up that stopped half way, with nothing written; always false.
     bool abandonStart();
     void buildMainWindow();
+    void finishStartUp();
     void startLoading();
     bool loadDatabase();
     void greetBirthdays();
@@ -116,6 +120,7 @@ class Program : public QObject {
     std::unique_ptr<platform::InstanceLock> m_instanceLock;
     std::string m_helpFile;
     std::string m_soundFile;
+    std::future<void> m_fontsReady;
     std::future<database::LoadOutcome> m_loaded;
     database::Catalogue m_catalogue;
     folders::FaveArray m_faveArray;
@@ -134,6 +139,7 @@ class Program : public QObject {
     StatusLine* m_statusLine = nullptr;
     platform::BackgroundSound* m_sound = nullptr;  // none: silent
     bool m_ended = false;
+    bool m_finishedStartUp = false;
     int m_exitCode = 0;
 };
 

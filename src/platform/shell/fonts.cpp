@@ -1,5 +1,9 @@
 #include "platform/shell/fonts.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+#include <future>
+
 namespace platform {
 
 QFont layoutFont(const QString& face, double points) {
@@ -14,6 +18,10 @@ QFont layoutFont(const QString& face, double points) {
     font.setPointSizeF(points);
     font.setStyleHint(face == "Times New Roman" ? QFont::Serif : QFont::SansSerif);
     return font;
+}
+
+std::future<void> prepareFonts() {
+    return std::async(std::launch::async, [] { QFontDatabase::families(); });
 }
 
 }  // namespace platform

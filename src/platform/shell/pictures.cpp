@@ -5,18 +5,45 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
+#include <QThreadPool>
+#include <future>
 
 namespace platform {
 
 namespace {
 
-QHash<QString, QPixmap>& decoded() {
-    static QHash<QString, QPixmap> pictures;
-    return pictures;
+struct Pictures {
+    QHash<QString, QPixmap> decoded;
+    QHash<QString, std::shared_future<QImage>> ahead;
+};
+
+Pictures& pictures() {
+    static Pictures store;
+    return store;
 }
 
 // Runs as the application object goes, while Qt can still free pictures.
-void forget() { decoded().clear(); }
+void forget() {
+    for (const std::shared_future<QImage>& image : std::as_const(pictures().ahead)) image.wait();
+    pictures().ahead.clear();
+    pictures().decoded.clear();
+}
+
+void rememberToForget() {
+    static const bool registered = [] {
+        qAddPostRoutine(forget);
+        return true;
+    }();
+    (void)registered;
+}
+
+// On any thread.
+QImage decode(const QString& file) {
+    // Naming the format keeps Qt from loading every image plugin to ask which one reads it.
+    // The reader gives a file named "@2x" a device pixel ratio of 2.
+    QImageReader reader(file, "png");
+    return reader.read();
+}
 
 // The picture drawn at twice the size where a screen has more than one pixel to the layout's
 // pixel; the plain one otherwise, so a plain screen never reads the larger files.
@@ -31,15 +58,29 @@ QString fileOf(const QString& name) {
 }  // namespace
 
 QPixmap picture(const QString& name) {
-    QHash<QString, QPixmap>& pictures = decoded();
-    if (auto it = pictures.constFind(name); it != pictures.constEnd()) return *it;
-    if (pictures.isEmpty()) qAddPostRoutine(forget);
-    // Naming the format keeps Qt from loading every image plugin to ask which one reads it.
-    // The reader gives a file named "@2x" a device pixel ratio of 2.
-    QImageReader reader(fileOf(name), "png");
-    const QPixmap pixmap = QPixmap::fromImage(reader.read());
-    pictures.insert(name, pixmap);
+    Pictures& store = pictures();
+    if (auto it = store.decoded.constFind(name); it != store.decoded.constEnd()) return *it;
+    rememberToForget();
+    QImage image;
+    if (auto it = store.ahead.find(name); it != store.ahead.end()) {
+        image = it->get();
+        store.ahead.erase(it);
+    } else {
+        image = decode(fileOf(name));
+    }
+    const QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    store.decoded.insert(name, pixmap);
     return pixmap;
+}
+
+void decodeAhead(const QString& name) {
+    Pictures& store = pictures();
+    if (name.isEmpty() || store.decoded.contains(name) || store.ahead.contains(name)) return;
+    rememberToForget();
+    auto promise = std::make_shared<std::promise<QImage>>();
+    store.ahead.insert(name, promise->get_future().share());
+    QThreadPool::globalInstance()->start(
+        [promise, file = fileOf(name)] { promise->set_value(decode(file)); });
 }
 
 }  // namespace platform

@@ -1,10 +1,11 @@
 #pragma once
 // The pictures compiled into the program (":/pictures/<name>.png"), decoded the first time
 // they are asked for and kept from then on. Decoding is the costliest part of showing the
-// first screen, so nothing is decoded before something shows it. On a dense screen (a
-// device pixel ratio above 1) a picture comes from "<name>@2x.png" with a ratio of 2, and
-// so shows at its plain size with twice the detail. A missing picture comes back empty. On
-// the user-interface thread only.
+// first screen, so nothing is decoded before something is about to show it; what is about
+// to be shown can be decoded ahead on worker threads while the window is still being made.
+// On a dense screen (a device pixel ratio above 1) a picture comes from "<name>@2x.png" with
+// a ratio of 2, and so shows at its plain size with twice the detail. A missing picture
+// comes back empty. Called on the user-interface thread only.
 
 #include <QPixmap>
 #include <QString>
@@ -12,5 +13,9 @@
 namespace platform {
 
 QPixmap picture(const QString& name);
+
+// Starts decoding the picture on a worker; picture() then takes the result, waiting for it
+// if it is not ready yet.
+void decodeAhead(const QString& name);
 
 }  // namespace platform

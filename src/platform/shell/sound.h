@@ -1,31 +1,39 @@
 #pragma once
-// The start-up sound: a WAVE file played once, in the background, through the default audio
-// output. A missing or unplayable file, or a machine without sound, stays silent. (Qt's
-// QSoundEffect is not used: its sample cache can deadlock at exit while a sound still loads.)
+// The start-up sound: a WAVE file played once, in the background, through the desktop's
+// sound server (PulseAudio, or PipeWire in its place). The server's client library is
+// loaded only when a sound plays, on the sound's own thread, so that nothing of it is paid
+// before; a missing or unplayable file, a machine without the library or without a server
+// stays silent. Deleting the sound stops it at once.
 
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <string>
-
-class QAudioSink;
-class QBuffer;
 
 namespace platform {
 
 class BackgroundSound : public QObject {
     Q_OBJECT
   public:
-    // The sound of file (as the system names it) now playing, or nullptr when there is
-    // nothing to play it with. Only a readable regular file of sane size is played.
-    static BackgroundSound* play(const std::string& file, QObject* parent);
+    // The sound server's simple client library.
+    static constexpr const char* kServerLibrary = "libpulse-simple.so.0";
+
+    // The sound of file (as the system names it) now playing, or nullptr when the file holds
+    // nothing to play: only a readable regular file of sane size is played. library: the
+    // client library to load (tests give a stand-in).
+    static BackgroundSound* play(const std::string& file, QObject* parent,
+                                 const char* library = kServerLibrary);
     // Stops the sound at once.
     ~BackgroundSound() override;
 
+    // Played to its end, stopped, or never reached a server.
+    bool finished() const;
+
   private:
+    struct Player;
     explicit BackgroundSound(QObject* parent);
 
-    QBuffer* m_samples = nullptr;
-    QAudioSink* m_sink = nullptr;
+    std::unique_ptr<Player> m_player;
 };
 
 }  // namespace platform

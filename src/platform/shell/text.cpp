@@ -11,10 +11,16 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-char16_t decode(unsigned char c) {
-    if (c >= 0x80 && c < 0xA0 && kHighControls[c - 0x80]) return kHighControls[c - 0x80];
-    return c;
-}
+// Every byte's character, looked up once per byte: long texts (a calendar day) pass here.
+constexpr std::array<char16_t, 256> kDecoded = [] {
+    std::array<char16_t, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[c] = c >= 0x80 && c < 0xA0 && kHighControls[c - 0x80] ? kHighControls[c - 0x80]
+                                                                      : char16_t(c);
+    return table;
+}();
+
+char16_t decode(unsigned char c) { return kDecoded[c]; }
 
 char encode(char16_t u) {
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
@@ -50,9 +56,13 @@ bool fitsCp1252(QStringView text) {
 }
 
 QString boxText(std::string_view bytes) {
-    QString text = fromCp1252(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
+    // One pass: each CR LF becomes the box's line break as the bytes are decoded.
+    QString out(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* d = out.data();
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (!pairAt(bytes, i)) *d++ = QChar(decode(static_cast<unsigned char>(bytes[i])));
+    out.truncate(d - out.constData());
+    return out;
 }
 
 std::string boxBytes(const QString& text) {

@@ -135,6 +135,11 @@ void Image::setPictureName(const QString& name) {
     update();
 }
 
+void Image::showEvent(QShowEvent*) {
+    // Decoded on a worker while the rest of the window is made, ready for the first paint.
+    if (!m_pictureName.isEmpty()) platform::decodeAhead(m_pictureName);
+}
+
 const QPixmap& Image::picture() const {
     if (!m_pictureName.isEmpty()) {
         m_picture = platform::picture(m_pictureName);

@@ -13,6 +13,7 @@
 #include "database/band.h"
 #include "database/version.h"
 #include "platform/files.h"
+#include "platform/shell/pictures.h"
 #include "platform/shell/prompts.h"
 #include "platform/shell/text.h"
 #include "platform/shell/twips.h"
@@ -31,13 +32,14 @@ constexpr auto at = &makeControl<S, Member>;
 constexpr int kDesignWidth = 6000;
 constexpr int kDesignHeight = 3750;
 constexpr int kBorder = 1;  // pixels, on each side
-// The splash picture's size, which the window is designed around.
+// The splash picture and its size, which the window is designed around.
+constexpr const char* kPicture = "splash";
 constexpr QSize kPictureSize(400, 250);
 
 // One control a line, so that the table reads like the layout it mirrors.
 // clang-format off
 const ControlRow<S> kRows[] = {
-    {at<&S::Image1>, "Image1", "", {0, 0, 6000, 3750}, {.picture = "splash", .accessibleName = "Tavro"}},
+    {at<&S::Image1>, "Image1", "", {0, 0, 6000, 3750}, {.picture = kPicture, .accessibleName = "Tavro"}},
     {at<&S::Label1>, "Label1", "", {4545, 600, 735, 255},
      {.fore = kGrey, .align = Align::Right, .caption = "version"}},
     {at<&S::Label2>, "Label2", "", {5385, 450, 495, 375},
@@ -93,14 +95,16 @@ Splash::Splash(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     buildControls(m_controls, *this, std::span<const ControlRow<S>>(kRows));
     m_controls.Label5->setText("Written by " + platform::fromCp1252(band::authorName));
 
-    // An image without stretching takes the size of its picture.
-    const QPixmap& picture = m_controls.Image1->picture();
-    const QSize size = picture.isNull() ? kPictureSize : picture.size();
-    platform::setTwipsGeometry(*m_controls.Image1, {0, 0, size.width() * platform::twipsPerPixelX(),
-                                                    size.height() * platform::twipsPerPixelY()});
+    // The image takes the size of its picture in pixels, whatever the twips per pixel. The
+    // picture itself is decoded while the window goes on screen, in time for its first paint.
+    platform::setTwipsGeometry(*m_controls.Image1,
+                               {0, 0, kPictureSize.width() * platform::twipsPerPixelX(),
+                                kPictureSize.height() * platform::twipsPerPixelY()});
     m_controls.ClickMe->raise();
     connect(m_controls.ClickMe, &Label::Click, this, &QDialog::close);
 }
+
+void Splash::decodeAhead() { platform::decodeAhead(kPicture); }
 
 bool Splash::load(const QStringList& arguments, const std::string& programFolder) {
     const platform::TwipsRect image = platform::twipsGeometry(*m_controls.Image1);

@@ -34,6 +34,9 @@ class Splash : public QDialog {
   public:
     explicit Splash(QWidget* parent = nullptr);
 
+    // Starts decoding the picture, so that it is ready by the window's first paint.
+    static void decodeAhead();
+
     // The load handling: the display-mode check (false when the user chose to stop),
     // the version and release-date captions, then fitted to the picture and centred.
     // arguments: the command line, program name first; programFolder as the system names it.

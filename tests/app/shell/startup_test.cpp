@@ -8,10 +8,13 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <cstring>
 
 #include "app/shell/session_end.h"
+#include "calendar/shell/calendar_window.h"
 #include "database/band.h"
+#include "search/shell/find_window.h"
 #include "support/shell/program_fixture.h"
 #include "support/shell/real_program.h"
 #include "ui/shell/controls.h"
@@ -246,4 +249,21 @@ TEST_F(StartUp, TheStatusLineRestsOnTheNoticeLineAndFallsBackAfterATimedMessage)
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return window().controls().status.Status->text() == notice; }));
     EXPECT_FALSE(window().timer2().isActive());
+}
+
+// What nobody sees before the main window's first frame is made after it, hidden.
+TEST_F(StartUp, TheHiddenWindowsComeAfterTheFirstFrame) {
+    shipFiles();
+    program = std::make_unique<app::Program>(app::Environment{
+        programFolder.toStdString(), settingsFolder, cacheFolder, {"tavro", "/F"}, &clock, [](int) {}});
+    ASSERT_TRUE(program->startUp());
+    EXPECT_FALSE(program->hasFinishedStartUp());
+    EXPECT_EQ(program->findWindow(), nullptr);
+    EXPECT_EQ(program->calendar(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program->hasFinishedStartUp(); }));
+    EXPECT_TRUE(window().windowHandle()->isExposed());
+    ASSERT_NE(program->findWindow(), nullptr);
+    ASSERT_NE(program->calendar(), nullptr);
+    EXPECT_FALSE(program->findWindow()->isVisible());
+    EXPECT_FALSE(program->calendar()->isVisible());
 }

@@ -269,13 +269,11 @@ TEST(DebianPackage, PassesLintianWithoutAnErrorAndHoldsItsPapers) {
         EXPECT_TRUE(contents.output.contains(paper)) << paper;
 }
 
-// Messages from the platform, not the program: the offscreen platform's and a machine
-// without a sound server's. Anything else the program writes is an error.
+// Messages from the platform, not the program: the offscreen platform's. Anything else the
+// program writes is an error.
 bool platformNoise(const QString& line) {
     static const QStringList known{
         "This plugin does not support propagateSizeHints()",
-        "PulseAudioService: pa_context_connect() failed",
-        "No audio device detected",
     };
     return line.trimmed().isEmpty() || known.contains(line.trimmed());
 }

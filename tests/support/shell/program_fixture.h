@@ -55,7 +55,9 @@ class ProgramFixture : public ::testing::Test {
         program = std::make_unique<app::Program>(
             app::Environment{programFolder.toStdString(), settingsFolder, cacheFolder, arguments,
                              &clock, [this](int code) { endedWith = code; }, readSettings});
-        return program->startUp();
+        if (!program->startUp()) return false;
+        // What start-up leaves until the first frame: the Find window, the Calendar window.
+        return QTest::qWaitFor([&] { return program->hasFinishedStartUp(); });
     }
 
     ui::MainWindow& window() { return *program->mainWindow(); }

@@ -1,0 +1,89 @@
+#include "platform/shell/sound.h"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QObject>
+#include <QTest>
+#include <memory>
+
+#include "platform/wave.h"
+#include "support/shell/sound_server_stand_in.h"
+
+namespace {
+
+const QString kJingle = QStringLiteral(TAVRO_BUILD_DIR "/tavro.wav");
+
+class SoundPlayback : public ::testing::Test {
+  protected:
+    QObject owner;
+    SoundServerStandIn* server = nullptr;
+    QByteArray jingle;
+    platform::WaveSound wave;
+
+    void SetUp() override {
+        void* library = ::dlopen(TAVRO_SOUND_STAND_IN, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(library, nullptr) << ::dlerror();
+        server = reinterpret_cast<StandInAccess>(::dlsym(library, kStandInAccess))();
+        server->refuse = false;
+        server->pace = 0;
+        server->opened = server->closed = server->flushed = server->writesBegun = 0;
+        server->written = 0;
+        QFile file(kJingle);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        jingle = file.readAll();
+        const auto read = platform::readWave({jingle.constData(), size_t(jingle.size())});
+        ASSERT_TRUE(read);
+        wave = *read;
+    }
+
+    std::unique_ptr<platform::BackgroundSound> play(const char* library = TAVRO_SOUND_STAND_IN) {
+        return std::unique_ptr<platform::BackgroundSound>(
+            platform::BackgroundSound::play(kJingle.toStdString(), &owner, library));
+    }
+};
+
+}  // namespace
+
+TEST_F(SoundPlayback, PlaysEveryFrameInTheFilesOwnFormat) {
+    const auto sound = play();
+    ASSERT_NE(sound, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sound->finished(); }));
+    EXPECT_EQ(server->opened, 1);
+    EXPECT_EQ(server->closed, 1);
+    EXPECT_EQ(server->written, wave.samples.size());
+    EXPECT_EQ(int(server->spec.rate), wave.sampleRate);
+    EXPECT_EQ(int(server->spec.channels), wave.channels);
+    EXPECT_EQ(server->spec.format, wave.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE);
+}
+
+TEST_F(SoundPlayback, EndingItStopsThePlaybackAtOnce) {
+    server->pace = 10;  // each write held far longer than the sound
+    auto sound = play();
+    ASSERT_NE(sound, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->writesBegun > 0; }));
+    sound.reset();
+    EXPECT_LT(server->written, wave.samples.size());
+    EXPECT_EQ(server->flushed, 1);  // a write waiting for room does not hold the stop
+    EXPECT_EQ(server->closed, 1);
+}
+
+TEST_F(SoundPlayback, StaysSilentWithoutAServerOrItsLibrary) {
+    server->refuse = true;
+    const auto refused = play();
+    const auto noLibrary = play("/nonexistent/libpulse-simple.so.0");
+    ASSERT_NE(refused, nullptr);
+    ASSERT_NE(noLibrary, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return refused->finished() && noLibrary->finished(); }));
+    EXPECT_EQ(server->opened, 0);
+}
+
+TEST_F(SoundPlayback, AFileThatIsNoSoundPlaysNothing) {
+    QFile notWave(QStringLiteral(TAVRO_BUILD_DIR "/TAVRO.HLP"));
+    EXPECT_EQ(platform::BackgroundSound::play(notWave.fileName().toStdString(), &owner, TAVRO_SOUND_STAND_IN),
+              nullptr);
+    EXPECT_EQ(platform::BackgroundSound::play((kJingle + ".missing").toStdString(), &owner, TAVRO_SOUND_STAND_IN),
+              nullptr);
+    EXPECT_EQ(server->opened, 0);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// What the stand-in for the sound server's client library (sound_server_stand_in.cpp, a
+// library of its own that the sound loads in place of the real one) was given, and how it
+// behaves. The test reaches these through dlsym on the same library.
+
+#include <pulse/sample.h>
+
+#include <atomic>
+#include <cstddef>
+
+struct SoundServerStandIn {
+    // How it behaves: refuse every stream, and seconds of waiting for each second written.
+    std::atomic<bool> refuse = false;
+    std::atomic<double> pace = 0;
+    // What it was given.
+    std::atomic<int> opened = 0;
+    std::atomic<int> closed = 0;
+    std::atomic<int> flushed = 0;
+    std::atomic<int> writesBegun = 0;
+    std::atomic<std::size_t> written = 0;
+    pa_sample_spec spec{};
+};
+
+// The library's one instance.
+using StandInAccess = SoundServerStandIn* (*)();
+inline constexpr const char* kStandInAccess = "tavro_sound_server_stand_in";
