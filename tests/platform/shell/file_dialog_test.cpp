@@ -17,15 +17,28 @@
 
 namespace {
 
-// Runs step once the modal widget of the given kind is up, from the event loop.
+// Runs step once the modal widget of the given kind is up, from the event loop. One that
+// never comes up fails the test and closes what is up instead, so nothing waits for good.
 template <class Modal>
-void whenUp(std::function<void(Modal&)> step) {
-    QTimer::singleShot(10, [step] {
-        if (auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget()))
+void whenUp(std::function<void(Modal&)> step, int triesLeft = 1000) {
+    QTimer::singleShot(10, [step, triesLeft] {
+        QWidget* up = QApplication::activeModalWidget();
+        if (auto* modal = qobject_cast<Modal*>(up)) {
             step(*modal);
-        else
-            whenUp<Modal>(step);
+        } else if (triesLeft > 0) {
+            whenUp<Modal>(step, triesLeft - 1);
+        } else {
+            ADD_FAILURE() << "no " << Modal::staticMetaObject.className() << " came up";
+            if (auto* dialog = qobject_cast<QDialog*>(up)) dialog->reject();
+        }
     });
+}
+
+// As a user types it: Qt's selectFile() leaves the name box alone while it has the focus.
+void typeName(QFileDialog& dialog, const QString& name) {
+    auto* box = dialog.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(box, nullptr);
+    box->setText(name);
 }
 
 class FileDialog : public ::testing::Test {
@@ -56,7 +69,7 @@ TEST_F(FileDialog, ANameInAMissingFolderOrAPipeIsRefusedAndTheDialogAsksAgain) {
                     dialog.reject();
                 });
             });
-            dialog.selectFile(file);
+            typeName(dialog, file);
             QMetaObject::invokeMethod(&dialog, "accept");  // as its Save button does
         });
         EXPECT_EQ(prompts.chooseFile(nullptr, request), std::nullopt) << file.toStdString();
@@ -68,9 +81,7 @@ TEST_F(FileDialog, ANameInAMissingFolderOrAPipeIsRefusedAndTheDialogAsksAgain) {
 // Qt's own dialog reads the quotes as a list of names and gives back "best".
 TEST_F(FileDialog, ANameTypedWithDoubleQuotesIsTakenAsTyped) {
     whenUp<QFileDialog>([&](QFileDialog& dialog) {
-        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(name, nullptr);
-        name->setText("my \"best\" song.txt");
+        typeName(dialog, "my \"best\" song.txt");
         QMetaObject::invokeMethod(&dialog, "accept");
     });
     EXPECT_EQ(prompts.chooseFile(nullptr, request), root.path() + "/my \"best\" song.txt");
@@ -79,8 +90,8 @@ TEST_F(FileDialog, ANameTypedWithDoubleQuotesIsTakenAsTyped) {
 TEST_F(FileDialog, ANewNameInAnExistingFolderComesBack) {
     const QString wanted = root.path() + "/article.txt";
     whenUp<QFileDialog>([&](QFileDialog& dialog) {
-        dialog.selectFile(wanted);
-        QMetaObject::invokeMethod(&dialog, "accept");  // as its Save button does
+        typeName(dialog, wanted);
+        QMetaObject::invokeMethod(&dialog, "accept");
     });
     EXPECT_EQ(prompts.chooseFile(nullptr, request), wanted);
 }
