@@ -132,6 +132,7 @@ bool Program::startUp() {
     m_splash->setProgress("Decompressing lyrics and things");
     if (!loadDatabase()) return false;
     m_window->setCatalogue(m_catalogue);
+    m_browser->prepareStartupArticle();
     m_splash.reset();
     m_window->show();
     m_window->repaint();
