@@ -128,13 +128,13 @@ bool Splash::load(const QStringList& arguments, const std::string& programFolder
     return true;
 }
 
+// The expose that puts the window on screen paints it whole: no repaint follows it.
 void Splash::showWhileLoading() {
     show();
     QElapsedTimer waited;
     waited.start();
     while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < 500)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-    repaint();
 }
 
 void Splash::setProgress(const QString& caption) {
