@@ -108,6 +108,7 @@ bool Program::startUp() {
         settings::removeLeftovers(m_env.settingsFolder + "TAVRO.INI");
     m_fontsReady = platform::prepareFonts();
     ui::Splash::decodeAhead();
+    ui::MainWindow::decodeAhead();
     m_env.programFolder = platform::withTrailingSeparator(m_env.programFolder);
     m_helpFile = shippedFile(m_env.programFolder, "TAVRO.HLP");
     m_soundFile = shippedFile(m_env.programFolder, "tavro.wav");

@@ -32,7 +32,14 @@ void moveOnto(QWidget& widget, const QWidget& onto) {
     platform::moveTwips(widget, target.left, target.top);
 }
 
+constexpr const char* kIcon = "icon";
+
 }  // namespace
+
+void MainWindow::decodeAhead() {
+    platform::decodeAhead(kIcon);
+    platform::OutlineList::decodePicturesAhead();
+}
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -40,7 +47,7 @@ MainWindow::MainWindow(QWidget* parent)
     setObjectName("Tavro");
     setWindowTitle("Tavro");
     // A pixmap, not a file name: for a file QIcon would load every image plugin first.
-    setWindowIcon(QIcon(platform::picture("icon")));
+    setWindowIcon(QIcon(platform::picture(kIcon)));
 
     menuBar()->setFont(platform::layoutFont("MS Sans Serif", 8.25));
     m_menus = buildMainMenus(*menuBar());

@@ -26,6 +26,9 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
     explicit MainWindow(QWidget* parent = nullptr);
+    // Starts decoding the pictures the window is made with (its icon, the lists' item
+    // pictures) on workers, so that making it finds them ready.
+    static void decodeAhead();
 
     // Fills the catalogue lists (0 to 2) from the loaded stores.
     void setCatalogue(const database::Catalogue& catalogue);
