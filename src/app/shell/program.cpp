@@ -108,6 +108,7 @@ bool Program::startUp() {
         settings::removeLeftovers(m_env.settingsFolder + "TAVRO.INI");
     m_fontsReady = platform::prepareFonts();
     ui::Splash::decodeAhead();
+    ui::MainWindow::decodeAhead();
     m_env.programFolder = platform::withTrailingSeparator(m_env.programFolder);
     m_helpFile = shippedFile(m_env.programFolder, "TAVRO.HLP");
     m_soundFile = shippedFile(m_env.programFolder, "tavro.wav");
@@ -124,7 +125,6 @@ bool Program::startUp() {
     m_splash->showWhileLoading();
     if (m_ended) return abandonStart();
 
-    m_folderDialog = std::make_unique<folders::FolderDialog>();
     m_splash->setProgress("Loading those gorgeous graphics");
     m_pictures = std::make_unique<ui::PictureStore>();
     buildMainWindow();
@@ -132,6 +132,7 @@ bool Program::startUp() {
     m_splash->setProgress("Decompressing lyrics and things");
     if (!loadDatabase()) return false;
     m_window->setCatalogue(m_catalogue);
+    m_browser->prepareStartupArticle();
     m_splash.reset();
     m_window->show();
     m_window->repaint();
@@ -162,6 +163,7 @@ bool Program::abandonStart() {
 // none of them is seen before it.
 void Program::finishStartUp() {
     if (m_ended) return;
+    folderDialogMade();
     ui::MainWindow& window = *m_window;
     ui::MainControls& c = window.controls();
     m_findWindow = std::make_unique<search::FindWindow>();
@@ -177,6 +179,12 @@ void Program::finishStartUp() {
                                                             m_env.clock->today(), m_window.get());
     playStartupSound();
     m_finishedStartUp = true;
+}
+
+// After the first frame, or for a folder command that comes before it.
+folders::FolderDialog& Program::folderDialogMade() {
+    if (!m_folderDialog) m_folderDialog = std::make_unique<folders::FolderDialog>();
+    return *m_folderDialog;
 }
 
 // Every feature is built before anything connects to it; what one only tells another is
@@ -203,7 +211,8 @@ void Program::buildMainWindow() {
         game::GameParts{window, c.title, c.lists, c.pages, c.game, c.setup, menus, view,
                         *m_pictures, m_catalogue, *m_env.clock});
     m_bootlegs = std::make_unique<folders::Bootlegs>(folders::BootlegParts{
-        window, c.lists, menus, view, m_faveArray, *m_folderDialog, *m_browser});
+        window, c.lists, menus, view, m_faveArray,
+        [this]() -> folders::FolderDialog& { return folderDialogMade(); }, *m_browser});
     m_settings = std::make_unique<settings::UserSettings>(settings::UserSettingsParts{
         m_env.settingsFolder + "TAVRO.INI",
         m_env.readSettings,

@@ -98,7 +98,8 @@ class Program : public QObject {
     const std::string& soundFile() const { return m_soundFile; }
     bool hasEnded() const { return m_ended; }
     // The main window's first frame is on screen and what start-up left until then is
-    // made: the Find window and the search, the Calendar window, the start-up sound.
+    // made: the Find window and the search, the Folder dialog, the Calendar window, the
+    // start-up sound.
     bool hasFinishedStartUp() const { return m_finishedStartUp; }
     int exitCode() const { return m_exitCode; }
 
@@ -109,6 +110,7 @@ class Program : public QObject {
     bool abandonStart();
     void buildMainWindow();
     void finishStartUp();
+    folders::FolderDialog& folderDialogMade();
     void startLoading();
     bool loadDatabase();
     void greetBirthdays();

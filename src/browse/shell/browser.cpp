@@ -398,6 +398,14 @@ void Browser::openProfile(int thumbnail) {
     }
 }
 
+void Browser::prepareStartupArticle() {
+    const PageView view = pageView(
+        {database::Information, {}, {}, tableRecord(database::Information, kStartupArticle)},
+        m_parts.catalogue.records, m_parts.showGraphics.isChecked());
+    if (const auto* info = std::get_if<InfoView>(&view.content); info && info->photo)
+        m_parts.pictures.decodeOrlanAhead(*info->photo);
+}
+
 void Browser::openStartupArticle() {
     OutlineModel& information = model(database::Information);
     information.expand(kStartupSection);

@@ -88,6 +88,9 @@ class Browser : public QObject {
     // The entry reference as text: the index, or ";" and the index, which also refreshes.
     void goToItem(int list, std::string_view reference);
 
+    // Start-up, once the catalogue is in: the welcome article's photograph starts decoding,
+    // so that openStartupArticle() finds it ready.
+    void prepareStartupArticle();
     // Start-up: the welcome article, with the first tab chosen.
     void openStartupArticle();
 

@@ -35,7 +35,8 @@ QString caption(const std::string& name) { return platform::fromCp1252(name).rep
 
 }  // namespace
 
-Bootlegs::Bootlegs(BootlegParts parts, QObject* parent) : QObject(parent), m_parts(parts) {
+Bootlegs::Bootlegs(BootlegParts parts, QObject* parent)
+    : QObject(parent), m_parts(std::move(parts)) {
     connectMenus();
 }
 
@@ -125,7 +126,7 @@ void Bootlegs::addSong(int folder) {
                           Icon::Exclamation);
         return;
     }
-    const QString name = m_parts.dialog.ask(
+    const QString name = m_parts.dialog().ask(
         "Add Song",
         "You can call this song a different name if you wish:", platform::fromCp1252(song->title));
     if (name.isEmpty()) return;
@@ -140,7 +141,7 @@ void Bootlegs::addSong(int folder) {
 void Bootlegs::createFolder() {
     if (!enabledCommands(standing()).newFolder) return;
     const QString typed =
-        m_parts.dialog.ask("Create Folder", "Enter a name for your new Bootleg folder:", {});
+        m_parts.dialog().ask("Create Folder", "Enter a name for your new Bootleg folder:", {});
     if (typed.isEmpty()) return;
     const std::optional<int> created =
         folders::createFolder(m_parts.store.lines, platform::toCp1252(typed));
@@ -156,7 +157,7 @@ void Bootlegs::rename() {
     if (!enabledCommands(standing()).rename) return;
     OutlineModel& bootlegs = list(kBootlegs);
     const int entry = bootlegs.current();
-    const QString typed = m_parts.dialog.ask(
+    const QString typed = m_parts.dialog().ask(
         "Rename", "Enter a new name for the item:", platform::fromCp1252(bootlegs.text(entry)));
     const bool song = !isFolderLine(m_parts.store.lines[static_cast<size_t>(entry)]);
     const std::optional<std::string> name =

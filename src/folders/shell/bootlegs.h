@@ -7,6 +7,7 @@
 // browser's; which list is up is the main window's view state.
 
 #include <QObject>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,8 @@ struct BootlegParts {
     ui::MainMenus& menus;
     const ui::MainView& view;
     FaveArray& store;
-    FolderDialog& dialog;
+    // The input dialog, made the first time it is asked for.
+    std::function<FolderDialog&()> dialog;
     browse::Browser& browser;
 };
 

@@ -26,6 +26,7 @@
 #include "ui/shell/main_controls.h"
 #include "ui/shell/main_menus.h"
 #include "ui/shell/main_view.h"
+#include "ui/shell/main_window.h"
 #include "ui/shell/picture_store.h"
 
 namespace game {
@@ -44,22 +45,35 @@ QString firstName(int member) {
 
 }  // namespace
 
-GameShow::GameShow(GameParts parts, QObject* parent)
-    : QObject(parent),
-      m_parts(std::move(parts)),
-      m_board(std::make_unique<BoardPicture>(*m_parts.page.Grid)) {
+GameShow::GameShow(GameParts parts, QObject* parent) : QObject(parent), m_parts(std::move(parts)) {
     m_gridTimer = new QTimer(this);
     m_gridTimer->setObjectName("GridTimer");
     m_gridTimer->setInterval(1000);
-    m_boardFocus = new BoardFocus(
-        *m_parts.page.Grid,
-        {[this](Square square) { return squareName(square); }, [this] { return m_game.asked(); }});
-    layOut();
-    setUpAccess();
-    connectControls();
+    connect(&m_parts.window, &ui::MainWindow::gamePageMade, this, &GameShow::setUpPage);
+    connectMenus();
 }
 
 GameShow::~GameShow() = default;
+
+ui::GamePage& GameShow::gamePage() {
+    m_parts.window.makeGamePage();
+    return m_parts.page;
+}
+
+ui::GameSetup& GameShow::gameSetup() {
+    m_parts.window.makeGamePage();
+    return m_parts.setup;
+}
+
+void GameShow::setUpPage() {
+    ui::PictureBox& grid = *m_parts.page.Grid;
+    m_board = std::make_unique<BoardPicture>(grid);
+    m_boardFocus = new BoardFocus(grid, {[this](Square square) { return squareName(square); },
+                                         [this] { return m_game.asked(); }});
+    layOut();
+    setUpAccess();
+    connectPage();
+}
 
 void GameShow::layOut() {
     ui::GamePage& page = m_parts.page;
@@ -104,9 +118,7 @@ void GameShow::setUpAccess() {
     QWidget::setTabOrder(before, page.Grid);
 }
 
-void GameShow::connectControls() {
-    ui::GameSetup& setup = m_parts.setup;
-    ui::GamePage& page = m_parts.page;
+void GameShow::connectMenus() {
     ui::MainMenus& menus = m_parts.menus;
     // The shortcut still reaches the hidden "&Tavro" menu during a game; it opens nothing then.
     connect(menus.OpenQuoteGame, &QAction::triggered, this, [this] {
@@ -121,6 +133,16 @@ void GameShow::connectControls() {
         closeGame();
         emit exitRequested();
     });
+    // The answer buttons sit under the song list, with the window from the start.
+    for (int button = 0; button < 2; ++button)
+        connect(m_parts.page.SButton[static_cast<std::size_t>(button)], &QPushButton::clicked, this,
+                [this, button] { answer(button); });
+    connect(m_gridTimer, &QTimer::timeout, this, &GameShow::flash);
+}
+
+void GameShow::connectPage() {
+    ui::GameSetup& setup = m_parts.setup;
+    ui::GamePage& page = m_parts.page;
     connect(setup.Command2, &QPushButton::clicked, this, &GameShow::startGame);
     connect(setup.Command1, &QPushButton::clicked, this, &GameShow::closeGame);
     connect(setup.OnePlayerGame, &QRadioButton::clicked, this,
@@ -128,9 +150,6 @@ void GameShow::connectControls() {
     connect(setup.Locall, &QRadioButton::clicked, this,
             [this] { m_parts.setup.PlOrlan[1]->setEnabled(true); });
     connect(setup.IncludeSolo, &QCheckBox::clicked, this, &GameShow::toggleSoloSongs);
-    for (int button = 0; button < 2; ++button)
-        connect(page.SButton[static_cast<std::size_t>(button)], &QPushButton::clicked, this,
-                [this, button] { answer(button); });
     connect(page.Grid, &ui::PictureBox::MouseDown, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
                 pickSquare(x / platform::twipsPerPixelX(), y / platform::twipsPerPixelY());
@@ -140,7 +159,6 @@ void GameShow::connectControls() {
         const int middle = kFillPixels / 2;
         pickSquare(squareOrigin(square.column) + middle, squareOrigin(square.row) + middle);
     });
-    connect(m_gridTimer, &QTimer::timeout, this, &GameShow::flash);
 }
 
 platform::OutlineModel& GameShow::songList() {
@@ -163,7 +181,7 @@ bool GameShow::isOpen() const { return m_parts.view.gameOpen(); }
 // The page under the game, its list and the menus stay in the view state, which brings
 // them back as they were when the game closes.
 void GameShow::openGame() {
-    ui::GamePage& page = m_parts.page;
+    ui::GamePage& page = gamePage();
     // A restart keeps the title of the page the game covered, not the game's own.
     if (!isOpen()) m_titleTag = m_parts.title.Title->text();
     m_parts.title.Title->setText("The Tavro Quote Gameshow!");
@@ -201,8 +219,8 @@ void GameShow::placeContestant(int member, int player) {
 }
 
 void GameShow::startGame() {
-    ui::GamePage& page = m_parts.page;
-    ui::GameSetup& setup = m_parts.setup;
+    ui::GamePage& page = gamePage();
+    ui::GameSetup& setup = gameSetup();
     platform::Prompts& prompts = platform::prompts();
     if (setup.Locall->isChecked()) {
         prompts.message(&m_parts.window, "The two player mode isn't done yet, sorry...",
@@ -234,6 +252,7 @@ void GameShow::startGame() {
 
 void GameShow::pickSquare(int x, int y) {
     if (m_gridTimer->isActive()) return;
+    ui::GamePage& page = gamePage();
     // Grid lines and burnt squares.
     const QColor under = m_board->pixel(x, y);
     if (under == platform::qColor(platform::colours::kBlue) ||
@@ -244,7 +263,6 @@ void GameShow::pickSquare(int x, int y) {
     if (!square || !m_game.pick(*square)) return;
     m_boardFocus->announceInPlay(*square);
     startFlash();
-    ui::GamePage& page = m_parts.page;
     page.GameStatus->setText(
         "It's your turn, dear. Select the song the above quote is from by clicking on the list "
         "on the left.");
@@ -300,7 +318,7 @@ void GameShow::echoAnswer() {
     if (!m_gridTimer->isActive()) return;
     const platform::OutlineModel& songs = songList();
     const int entry = songs.current();
-    ui::GamePage& page = m_parts.page;
+    ui::GamePage& page = gamePage();
     if (isSong(m_songs, entry)) {
         const int album = browse::sectionOf(songs, entry);
         page.SelectedSong->setText("'" + platform::fromCp1252(songs.text(entry)) + "' from " +
@@ -314,7 +332,7 @@ void GameShow::echoAnswer() {
 
 void GameShow::answer(int button) {
     m_gridTimer->stop();
-    ui::GamePage& page = m_parts.page;
+    ui::GamePage& page = gamePage();
     const int player = m_game.currentPlayer();
     const std::optional<Verdict> verdict =
         m_game.answer(button == 0 ? Reply::ThisOne : Reply::NoIdea, songList().current());
@@ -347,7 +365,7 @@ void GameShow::toggleSoloSongs() {
     platform::OutlineList& list = *m_parts.lists.Outline[database::GameSongs];
     list.model().setCurrent(-1);
     game::toggleSoloSongs(m_songs, m_parts.catalogue.soloQuote,
-                          m_parts.setup.IncludeSolo->isChecked(), m_songBase);
+                          gameSetup().IncludeSolo->isChecked(), m_songBase);
     // The entries the list keeps stay open or closed as the player left them.
     const int kept = std::min(list.model().count(), static_cast<int>(m_songs.size()));
     ui::redraw(list.model(), m_songs, [kept](int before) -> std::optional<int> {
@@ -357,7 +375,7 @@ void GameShow::toggleSoloSongs() {
 }
 
 void GameShow::closeGame() {
-    ui::GamePage& page = m_parts.page;
+    ui::GamePage& page = gamePage();
     page.Grid->hide();
     m_parts.title.Title->setText(m_titleTag);
     m_parts.view.setGameOpen(false);

@@ -2,7 +2,8 @@
 // The quote game show on the main window's game page Pic(3): the set-up panel, the board
 // with its flash timer GridTimer, the quote, the answers and the scores, and the menus
 // that run it. Whether it is open is the main window's view state, which swaps the
-// browsing lists, pages and menus for the game's and puts them back.
+// browsing lists, pages and menus for the game's and puts them back. The page is built
+// the first time the game needs it, and set up here as it is built.
 
 #include <QObject>
 #include <QString>
@@ -24,6 +25,7 @@ class OutlineModel;
 }  // namespace platform
 namespace ui {
 class MainView;
+class MainWindow;
 class PictureStore;
 struct GamePage;
 struct GameSetup;
@@ -40,7 +42,7 @@ class BoardPicture;
 
 // What the game works on; all of it outlives the game.
 struct GameParts {
-    QWidget& window;  // the parent of its message boxes
+    ui::MainWindow& window;  // the parent of its message boxes, and the builder of its page
     ui::TitleStrip& title;
     ui::ListPanel& lists;  // Outline(4) is the game's song list
     ui::PageArea& pages;
@@ -56,7 +58,6 @@ struct GameParts {
 class GameShow : public QObject {
     Q_OBJECT
   public:
-    // Places the game page, centres the set-up panel on it and fills the member lists.
     explicit GameShow(GameParts parts, QObject* parent = nullptr);
     ~GameShow() override;
 
@@ -81,6 +82,7 @@ class GameShow : public QObject {
     void closeGame();
 
     const QuoteGame& state() const { return m_game; }
+    // Once the page is built.
     const BoardPicture& board() const { return *m_board; }
     BoardFocus& boardFocus() { return *m_boardFocus; }
 
@@ -89,9 +91,16 @@ class GameShow : public QObject {
     void exitRequested();
 
   private:
+    // The page's controls, built if they are not yet.
+    ui::GamePage& gamePage();
+    ui::GameSetup& gameSetup();
+    void connectMenus();
+    // The page has just been built: places it, centres the set-up panel on it, fills the
+    // member lists and connects its controls.
+    void setUpPage();
     void layOut();
     void setUpAccess();
-    void connectControls();
+    void connectPage();
     void placeContestant(int member, int player);
     void showQuote();
     void startFlash();

@@ -48,12 +48,17 @@ void drawPlusMinus(QPainter& painter, const QRect& cell, bool plus) {
     if (plus) screen.fill(QRect(box.left() + across, box.top() + edge + margin, stroke, arm), ink);
 }
 
+constexpr const char* kItemPictures[] = {"item_closed", "item_open", "item_leaf"};
+
 }  // namespace
+
+void OutlineList::decodePicturesAhead() {
+    for (const char* name : kItemPictures) decodeAhead(name);
+}
 
 OutlineList::OutlineList(QWidget* parent) : QAbstractScrollArea(parent) {
     installAccessibleFactoryOnce<&OutlineAccessible::factory>();
-    static const char* names[] = {"item_closed", "item_open", "item_leaf"};
-    for (size_t i = 0; i < m_pictures.size(); ++i) m_pictures[i] = picture(names[i]);
+    for (size_t i = 0; i < m_pictures.size(); ++i) m_pictures[i] = picture(kItemPictures[i]);
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -33,6 +33,8 @@ class OutlineList : public QAbstractScrollArea {
     Q_OBJECT
   public:
     explicit OutlineList(QWidget* parent = nullptr);
+    // Starts decoding the item pictures on workers, ready for the lists about to be made.
+    static void decodePicturesAhead();
 
     OutlineModel& model() { return m_model; }
     const OutlineModel& model() const { return m_model; }

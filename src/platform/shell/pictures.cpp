@@ -37,6 +37,18 @@ void rememberToForget() {
     (void)registered;
 }
 
+// Two threads of their own: each thread that decodes keeps memory for it, and Qt's pool
+// stays free for the work Qt hands it (converting pictures, for one).
+QThreadPool& decoders() {
+    static QThreadPool pool;
+    static const bool sized = [] {
+        pool.setMaxThreadCount(2);
+        return true;
+    }();
+    (void)sized;
+    return pool;
+}
+
 // On any thread.
 QImage decode(const QString& file) {
     // Naming the format keeps Qt from loading every image plugin to ask which one reads it.
@@ -73,14 +85,15 @@ QPixmap picture(const QString& name) {
     return pixmap;
 }
 
+void release(const QString& name) { pictures().decoded.remove(name); }
+
 void decodeAhead(const QString& name) {
     Pictures& store = pictures();
     if (name.isEmpty() || store.decoded.contains(name) || store.ahead.contains(name)) return;
     rememberToForget();
     auto promise = std::make_shared<std::promise<QImage>>();
     store.ahead.insert(name, promise->get_future().share());
-    QThreadPool::globalInstance()->start(
-        [promise, file = fileOf(name)] { promise->set_value(decode(file)); });
+    decoders().start([promise, file = fileOf(name)] { promise->set_value(decode(file)); });
 }
 
 }  // namespace platform

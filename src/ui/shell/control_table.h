@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -104,25 +105,35 @@ void orderTabStops(std::span<QWidget* const> widgets);
 // lines), whatever their order in the table; call once per control, in table order.
 void stack(QWidget& widget);
 
+// Builds the rows that wanted accepts (every row when it is empty) into controls. The
+// containers and the captioned controls the rows name are among them or in made, what an
+// earlier call built of the same rows; the result is made with these added. Tab stops take
+// the focus in table order across all of it, so that a part of a window built later takes
+// its place in the chain.
 template <class Controls>
-QHash<QString, QWidget*> buildControls(Controls& controls, QWidget& client,
-                                       std::span<const ControlRow<Controls>> rows) {
-    QHash<QString, QWidget*> byName;
-    std::vector<QWidget*> inOrder;
+QHash<QString, QWidget*> buildControls(
+    Controls& controls, QWidget& client, std::span<const ControlRow<Controls>> rows,
+    const std::function<bool(const ControlRow<Controls>&)>& wanted = {},
+    QHash<QString, QWidget*> made = {}) {
+    std::vector<QWidget*> built;
     for (const auto& row : rows) {
-        QWidget* container = *row.container ? byName.value(row.container, &client) : &client;
+        if (wanted && !wanted(row)) continue;
+        QWidget* container = *row.container ? made.value(row.container, &client) : &client;
         QWidget* widget = row.make(controls, container);
         widget->setObjectName(row.name);
         applyLook(*widget, row.look, row.place);
-        byName.insert(row.name, widget);
-        inOrder.push_back(widget);
+        made.insert(row.name, widget);
+        built.push_back(widget);
     }
     for (const auto& row : rows)
-        if (*row.look.labelFor)
-            labelControl(*byName.value(row.name), byName.value(row.look.labelFor));
-    for (QWidget* widget : inOrder) stack(*widget);
+        if (*row.look.labelFor && (!wanted || wanted(row)))
+            labelControl(*made.value(row.name), made.value(row.look.labelFor));
+    for (QWidget* widget : built) stack(*widget);
+    std::vector<QWidget*> inOrder;
+    for (const auto& row : rows)
+        if (QWidget* widget = made.value(row.name)) inOrder.push_back(widget);
     orderTabStops(inOrder);
-    return byName;
+    return made;
 }
 
 }  // namespace ui

@@ -305,6 +305,14 @@ TextPane::TextPane(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void TextPane::setBytes(std::string bytes) {
+    // The text it shows already is not laid out again, the costly part: the caret goes back
+    // to the start, and the view with it, as for a new text.
+    if (bytes == m_bytes) {
+        QTextCursor cursor = textCursor();
+        cursor.setPosition(0);
+        setTextCursor(cursor);
+        return;
+    }
     m_bytes = std::move(bytes);
     setPlainText(platform::boxText(m_bytes));
 }

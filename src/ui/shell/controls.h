@@ -146,6 +146,7 @@ class TextPane : public QPlainTextEdit {
   public:
     explicit TextPane(QWidget* parent = nullptr);
 
+    // Shows the text from its start, the caret there.
     void setBytes(std::string bytes);
     const std::string& bytes() const { return m_bytes; }
     int selectionStartByte() const;

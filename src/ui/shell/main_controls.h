@@ -96,7 +96,9 @@ struct SongPage {
     Line* Line3 = nullptr;
 };
 
-// Quote game page Pic(3), with the answer buttons under the song list.
+// Quote game page Pic(3), with the answer buttons under the song list. Pic(3) and what lies
+// on it, the set-up panel too, are built when a game first needs them
+// (MainWindow::makeGamePage); until then only the answer buttons are there.
 struct GamePage {
     std::array<QPushButton*, 2> SButton{};
     Shape* Shape5 = nullptr;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <utility>
 #include <vector>
 
 #include "platform/shell/outline_list.h"
@@ -33,8 +34,12 @@ bool inside(const QWidget* widget, const QWidget* container) {
 
 }  // namespace
 
-MainView::MainView(MainControls& controls, MainMenus& menus, QObject* parent)
-    : QObject(parent), m_controls(controls), m_menus(menus) {}
+MainView::MainView(MainControls& controls, MainMenus& menus, std::function<void()> makeGamePage,
+                   QObject* parent)
+    : QObject(parent),
+      m_controls(controls),
+      m_menus(menus),
+      m_makeGamePage(std::move(makeGamePage)) {}
 
 int MainView::shownList() const { return m_view.gameOpen ? kGameList : m_view.tab; }
 
@@ -76,6 +81,7 @@ void MainView::setGameOpen(bool open) {
 
 void MainView::set(const View& next) {
     if (next == m_view && m_applied) return;
+    if (next.gameOpen && !m_controls.pages.Pic[3]) m_makeGamePage();
     m_view = next;
     apply();
     emit changed();
@@ -98,7 +104,8 @@ void MainView::apply() {
     wanted.push_back({c.lists.Outline[kGameList], v.gameOpen});
     for (int k = 0; k < kArticlePages; ++k)
         wanted.push_back({c.pages.Pic[static_cast<size_t>(k)], browsing && v.page == k});
-    wanted.push_back({c.pages.Pic[3], v.gameOpen});
+    // Not built before the first game, and hidden until then.
+    if (c.pages.Pic[3]) wanted.push_back({c.pages.Pic[3], v.gameOpen});
     wanted.push_back({c.song.Credits, browsing && v.page == kSongPage});
     wanted.push_back({c.song.SongText, lyrics});
     wanted.push_back({c.song.Comments, comments});

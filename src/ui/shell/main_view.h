@@ -6,6 +6,7 @@
 // another's controls. A new page or mode is a field here and its lines in apply().
 
 #include <QObject>
+#include <functional>
 #include <optional>
 
 namespace ui {
@@ -33,7 +34,9 @@ struct View {
 class MainView : public QObject {
     Q_OBJECT
   public:
-    MainView(MainControls& controls, MainMenus& menus, QObject* parent = nullptr);
+    // makeGamePage builds the game page; the view opens no game before it is there.
+    MainView(MainControls& controls, MainMenus& menus, std::function<void()> makeGamePage,
+             QObject* parent = nullptr);
 
     int tab() const { return m_view.tab; }
     bool gameOpen() const { return m_view.gameOpen; }
@@ -63,6 +66,7 @@ class MainView : public QObject {
 
     MainControls& m_controls;
     MainMenus& m_menus;
+    std::function<void()> m_makeGamePage;
     View m_view;
     bool m_applied = false;  // until the first change the controls keep their design state
 };

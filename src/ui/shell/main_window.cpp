@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "database/catalogue.h"
 #include "platform/shell/fonts.h"
@@ -31,7 +32,14 @@ void moveOnto(QWidget& widget, const QWidget& onto) {
     platform::moveTwips(widget, target.left, target.top);
 }
 
+constexpr const char* kIcon = "icon";
+
 }  // namespace
+
+void MainWindow::decodeAhead() {
+    platform::decodeAhead(kIcon);
+    platform::OutlineList::decodePicturesAhead();
+}
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -39,7 +47,7 @@ MainWindow::MainWindow(QWidget* parent)
     setObjectName("Tavro");
     setWindowTitle("Tavro");
     // A pixmap, not a file name: for a file QIcon would load every image plugin first.
-    setWindowIcon(QIcon(platform::picture("icon")));
+    setWindowIcon(QIcon(platform::picture(kIcon)));
 
     menuBar()->setFont(platform::layoutFont("MS Sans Serif", 8.25));
     m_menus = buildMainMenus(*menuBar());
@@ -53,11 +61,13 @@ MainWindow::MainWindow(QWidget* parent)
     client->setAutoFillBackground(true);
     client->setFont(platform::layoutFont("Times New Roman", 18));
     setCentralWidget(client);
-    buildControls(m_controls, *client, mainWindowRows());
+    m_made = buildControls<MainControls>(m_controls, *client, mainWindowRows(),
+                                         [](const auto& row) { return !onGamePage(row); });
     // The other date and chart fields put their caret back at the start when left.
     m_controls.album.JapanChart->setOnLeave(ValueField::OnLeave::KeepSelection);
     m_controls.album.OzChart->setOnLeave(ValueField::OnLeave::KeepSelection);
-    m_view = new MainView(m_controls, m_menus, this);
+    m_view = new MainView(
+        m_controls, m_menus, [this] { makeGamePage(); }, this);
 
     m_timer1 = makeTimer(this, "Timer1", 1000);
     m_timer2 = makeTimer(this, "Timer2", 3000);
@@ -105,6 +115,13 @@ void MainWindow::layOut() {
     platform::setTwipsGeometry(*c.song.Comments, platform::twipsGeometry(*c.song.SongText));
     // The article and value boxes are read-only from the start (controls.h), and the quote
     // game's menu is hidden from the start (main_menus.cpp).
+}
+
+void MainWindow::makeGamePage() {
+    if (m_controls.pages.Pic[3]) return;
+    m_made = buildControls<MainControls>(m_controls, *centralWidget(), mainWindowRows(), onGamePage,
+                                         std::move(m_made));
+    emit gamePageMade();
 }
 
 void MainWindow::onTimer1() {

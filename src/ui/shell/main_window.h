@@ -5,7 +5,9 @@
 // program does with them lives elsewhere, in the classes that connect to the controls and
 // menu items.
 
+#include <QHash>
 #include <QMainWindow>
+#include <QString>
 
 #include "platform/clock.h"
 #include "ui/shell/main_controls.h"
@@ -24,6 +26,9 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
     explicit MainWindow(QWidget* parent = nullptr);
+    // Starts decoding the pictures the window is made with (its icon, the lists' item
+    // pictures) on workers, so that making it finds them ready.
+    static void decodeAhead();
 
     // Fills the catalogue lists (0 to 2) from the loaded stores.
     void setCatalogue(const database::Catalogue& catalogue);
@@ -33,6 +38,11 @@ class MainWindow : public QMainWindow {
     // Start-up: 640 x 480 pixels, centred, pages, lists and tabs moved onto each other. The
     // game page is the game's to place.
     void layOut();
+
+    // The quote game's page Pic(3) and what lies on it are built the first time a game
+    // needs them (the game, or the view opening it): hidden until then, they would only
+    // cost the start-up. Once built, gamePageMade() tells the game to set them up.
+    void makeGamePage();
 
     MainControls& controls() { return m_controls; }
     MainMenus& menus() { return m_menus; }
@@ -46,6 +56,7 @@ class MainWindow : public QMainWindow {
   signals:
     // The user closes the window, or chooses an exit command: the program ends in order.
     void closeRequested();
+    void gamePageMade();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -55,6 +66,7 @@ class MainWindow : public QMainWindow {
     void sizeToScreen();
 
     MainControls m_controls;
+    QHash<QString, QWidget*> m_made;  // the controls by name, the game page's once made
     MainMenus m_menus;
     MainView* m_view = nullptr;
     platform::SystemClock m_systemClock;

@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
+#include <string_view>
 
 #include "database/band.h"
 #include "platform/shell/outline_list.h"
@@ -232,5 +234,17 @@ const ControlRow<C> kRows[] = {
 }  // namespace
 
 std::span<const ControlRow<MainControls>> mainWindowRows() { return kRows; }
+
+bool onGamePage(const ControlRow<MainControls>& row) {
+    // A container comes before what lies on it.
+    static const QSet<QString> page = [] {
+        QSet<QString> names;
+        for (const auto& r : kRows)
+            if (std::string_view(r.name) == "Pic(3)" || names.contains(r.container))
+                names.insert(r.name);
+        return names;
+    }();
+    return page.contains(row.name);
+}
 
 }  // namespace ui

@@ -11,4 +11,8 @@ namespace ui {
 
 std::span<const ControlRow<MainControls>> mainWindowRows();
 
+// The row is the quote game's page Pic(3) or lies on it: a part of the window that is
+// built when a game first opens (MainWindow::makeGamePage).
+bool onGamePage(const ControlRow<MainControls>& row);
+
 }  // namespace ui

@@ -4,6 +4,12 @@
 
 namespace ui {
 
+namespace {
+
+QString photoName(int index) { return QStringLiteral("photo%1").arg(index); }
+
+}  // namespace
+
 PictureStore::PictureStore(QWidget* parent) : QWidget(parent) {
     setObjectName("Form2");
     setWindowTitle("Tavro Graphics Server");
@@ -16,7 +22,11 @@ QPixmap PictureStore::Covers(int index) const {
 
 QPixmap PictureStore::Orlan(int index) const {
     if (index < 0 || index >= kPhotos) return {};
-    return platform::picture(QStringLiteral("photo%1").arg(index));
+    return platform::picture(photoName(index));
+}
+
+void PictureStore::decodeOrlanAhead(int index) const {
+    if (index >= 0 && index < kPhotos) platform::decodeAhead(photoName(index));
 }
 
 QPixmap PictureStore::GridBackGround(int index) const {

@@ -21,6 +21,9 @@ class PictureStore : public QWidget {
     QPixmap Covers(int index) const;
     QPixmap Orlan(int index) const;
     QPixmap GridBackGround(int index) const;
+
+    // Starts decoding the photograph on a worker, for a page about to show it.
+    void decodeOrlanAhead(int index) const;
 };
 
 }  // namespace ui

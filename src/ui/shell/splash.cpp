@@ -104,6 +104,10 @@ Splash::Splash(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     connect(m_controls.ClickMe, &Label::Click, this, &QDialog::close);
 }
 
+// The picture is seen for a moment at start-up, and again in the About box: it is not
+// kept while the main window is up.
+Splash::~Splash() { platform::release(kPicture); }
+
 void Splash::decodeAhead() { platform::decodeAhead(kPicture); }
 
 bool Splash::load(const QStringList& arguments, const std::string& programFolder) {
@@ -128,13 +132,13 @@ bool Splash::load(const QStringList& arguments, const std::string& programFolder
     return true;
 }
 
+// The expose that puts the window on screen paints it whole: no repaint follows it.
 void Splash::showWhileLoading() {
     show();
     QElapsedTimer waited;
     waited.start();
     while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < 500)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-    repaint();
 }
 
 void Splash::setProgress(const QString& caption) {

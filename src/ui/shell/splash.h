@@ -33,6 +33,7 @@ class Splash : public QDialog {
     Q_OBJECT
   public:
     explicit Splash(QWidget* parent = nullptr);
+    ~Splash() override;
 
     // Starts decoding the picture, so that it is ready by the window's first paint.
     static void decodeAhead();

@@ -14,6 +14,7 @@
 #include "app/shell/session_end.h"
 #include "calendar/shell/calendar_window.h"
 #include "database/band.h"
+#include "folders/shell/folder_dialog.h"
 #include "search/shell/find_window.h"
 #include "support/shell/program_fixture.h"
 #include "support/shell/real_program.h"
@@ -259,11 +260,16 @@ TEST_F(StartUp, TheHiddenWindowsComeAfterTheFirstFrame) {
     ASSERT_TRUE(program->startUp());
     EXPECT_FALSE(program->hasFinishedStartUp());
     EXPECT_EQ(program->findWindow(), nullptr);
+    EXPECT_EQ(program->folderDialog(), nullptr);
     EXPECT_EQ(program->calendar(), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return program->hasFinishedStartUp(); }));
     EXPECT_TRUE(window().windowHandle()->isExposed());
     ASSERT_NE(program->findWindow(), nullptr);
+    ASSERT_NE(program->folderDialog(), nullptr);
     ASSERT_NE(program->calendar(), nullptr);
     EXPECT_FALSE(program->findWindow()->isVisible());
+    EXPECT_FALSE(program->folderDialog()->isVisible());
     EXPECT_FALSE(program->calendar()->isVisible());
+    // The quote game's page waits for the first game.
+    EXPECT_EQ(window().controls().pages.Pic[3], nullptr);
 }

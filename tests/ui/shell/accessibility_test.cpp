@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 
 #include "browse/shell/browse_fixture.h"
 #include "support/shell/accessibility_events.h"
+#include "ui/shell/main_menus.h"
 #include "ui/shell/main_window_layout.h"
 
 namespace {
@@ -224,6 +226,8 @@ TEST_F(Accessibility, MemberPicturesBoardAndStatusLineAreNamed) {
     for (auto [thumbnail, name] : members)
         for (ui::Image* picture : c().status.memberPic(thumbnail))
             EXPECT_EQ(nameOf(picture), name) << thumbnail;
+    // The game's page is made when a game first opens.
+    window().menus().OpenQuoteGame->trigger();
     EXPECT_EQ(nameOf(c().game.Gameshow[3]), "Pell Danvoy");
     EXPECT_EQ(nameOf(c().game.Grid), "Game board");
     // A drop-down list reads its choice; the label beside it names it (and its frame).
@@ -238,21 +242,39 @@ TEST_F(Accessibility, MemberPicturesBoardAndStatusLineAreNamed) {
     EXPECT_EQ(reader(c().status.Status)->text(QAccessible::Description), "Status line");
 }
 
-// Every tab stop of the window follows the one before it in the layout table.
+// Every tab stop of the window follows the one before it in the layout table, the game's
+// page too, which is made when a game first opens.
 TEST_F(Accessibility, TheFocusChainFollowsTheLayoutTable) {
-    QList<QWidget*> tabStops;
-    for (const auto& row : ui::mainWindowRows()) {
-        auto* widget = window().findChild<QWidget*>(row.name);
-        ASSERT_NE(widget, nullptr) << row.name;
-        if (widget->focusPolicy() & Qt::TabFocus) tabStops << widget;
-    }
-    ASSERT_GT(tabStops.size(), 10);
-    QList<QWidget*> chain;
-    for (QWidget* w = tabStops.front()->nextInFocusChain(); w != tabStops.front();
-         w = w->nextInFocusChain())
-        if (tabStops.contains(w)) chain << w;
-    chain.prepend(tabStops.front());
-    EXPECT_EQ(chain, tabStops);
+    auto tabStopsInTableOrder = [&](bool withGamePage) {
+        QList<QWidget*> tabStops;
+        for (const auto& row : ui::mainWindowRows()) {
+            // The other windows, the Calendar among them, have controls of the same names.
+            auto* widget = window().centralWidget()->findChild<QWidget*>(row.name);
+            if (!withGamePage && ui::onGamePage(row)) {
+                EXPECT_EQ(widget, nullptr) << row.name;
+                continue;
+            }
+            EXPECT_NE(widget, nullptr) << row.name;
+            if (widget && widget->focusPolicy() & Qt::TabFocus) tabStops << widget;
+        }
+        return tabStops;
+    };
+    auto chainFrom = [](const QList<QWidget*>& tabStops) {
+        QList<QWidget*> chain;
+        for (QWidget* w = tabStops.front()->nextInFocusChain(); w != tabStops.front();
+             w = w->nextInFocusChain())
+            if (tabStops.contains(w)) chain << w;
+        chain.prepend(tabStops.front());
+        return chain;
+    };
+    const QList<QWidget*> before = tabStopsInTableOrder(false);
+    ASSERT_GT(before.size(), 10);
+    EXPECT_EQ(chainFrom(before), before);
+    window().menus().OpenQuoteGame->trigger();
+    window().menus().EndGame->trigger();
+    const QList<QWidget*> tabStops = tabStopsInTableOrder(true);
+    ASSERT_GT(tabStops.size(), before.size());
+    EXPECT_EQ(chainFrom(tabStops), tabStops);
 
     // On the album page the Tab key goes from the list to the article and back.
     showEntry(1, 0);

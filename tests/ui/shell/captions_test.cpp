@@ -13,6 +13,7 @@
 #include <QStyleOption>
 #include <QTemporaryDir>
 #include <memory>
+#include <utility>
 
 #include "calendar/shell/calendar_window.h"
 #include "folders/shell/folder_dialog.h"
@@ -85,7 +86,9 @@ class Captions : public ::testing::Test {
 
 TEST_F(Captions, EveryFixedCaptionFitsItsControl) {
     std::vector<std::unique_ptr<QWidget>> windows;
-    windows.push_back(std::make_unique<ui::MainWindow>());
+    auto main = std::make_unique<ui::MainWindow>();
+    main->makeGamePage();  // made for the first game, with captions of its own
+    windows.push_back(std::move(main));
     windows.push_back(std::make_unique<search::FindWindow>());
     windows.push_back(std::make_unique<folders::FolderDialog>());
     windows.push_back(std::make_unique<ui::Splash>());

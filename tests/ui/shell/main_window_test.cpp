@@ -92,6 +92,9 @@ TEST_F(MainWindowTest, StartUpStacksPagesListsAndTabsOnTheirFirstElement) {
     EXPECT_EQ(pic0, (TwipsRect{2520, 480, 7050, 4935}));
     EXPECT_EQ(list0, (TwipsRect{0, 480, 2160, 5850}));
     EXPECT_EQ(header0, (TwipsRect{0, 15, 7020, 300}));
+    // The game's page and what lies on it are made for the first game, and placed then.
+    EXPECT_EQ(c().pages.Pic[3], nullptr);
+    window().makeGamePage();
     const Moved cases[] = {
         {c().pages.Pic[1], {2520, 480, 7050, 4935}},
         {c().pages.Pic[2], {2520, 480, 7050, 4995}},
@@ -129,9 +132,12 @@ TEST_F(MainWindowTest, ControlsCarryTheirNamesAndDesignState) {
     EXPECT_EQ(window().findChild<QWidget*>("MemberPic3(1)"), c().status.MemberPic3[1]);
     EXPECT_EQ(window().findChild<QWidget*>("LyricsComms(2)"), c().song.LyricsComms[2]);
     EXPECT_TRUE(c().title.Title->isVisible());  // shown at the end of start-up
-    EXPECT_TRUE(c().pages.Pic[3]->isHidden());
     EXPECT_TRUE(c().lists.Outline[4]->isHidden());
     EXPECT_FALSE(c().game.SButton[0]->isEnabled());
+    // The game's page is made hidden, for the first game, with its set-up as designed.
+    EXPECT_EQ(c().pages.Pic[3], nullptr);
+    window().makeGamePage();
+    EXPECT_TRUE(c().pages.Pic[3]->isHidden());
     EXPECT_FALSE(c().setup.PlOrlan[1]->isEnabled());
     for (QComboBox* players : c().setup.PlOrlan) {
         ASSERT_EQ(players->count(), 4);
