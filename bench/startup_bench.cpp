@@ -236,9 +236,11 @@ void BM_StartUp(benchmark::State& state, Display display) {
         }
     }
 
+    // A program that must show a splash before its main window cannot go below the third.
     std::vector<Case> cases = {{"empty", TAVRO_BENCH_EMPTY_WINDOW, {}, {}},
                                {"label", TAVRO_BENCH_ONE_LABEL_WINDOW, {}, {}},
-                               {"tavro", TAVRO_BENCH_TAVRO_WINDOW, {}, {}}};
+                               {"tavro", TAVRO_BENCH_TAVRO_WINDOW, {}, {}},
+                               {"splash", TAVRO_BENCH_SPLASH_THEN_LABEL_WINDOW, {}, {}}};
     const bool withReader = display == Display::X11 && note.empty();
     if (withReader)
         cases.push_back(
@@ -274,9 +276,12 @@ void BM_StartUp(benchmark::State& state, Display display) {
     state.counters["tavro_MiB"] = mib(2);
     state.counters["peak_x_empty"] = mib(2) / mib(0);
     state.counters["peak_x_label"] = mib(2) / mib(1);
+    state.counters["splash_label_ms"] = ms(3);
+    state.counters["time_x_splash_label"] = ms(2) / ms(3);
+    state.counters["peak_x_splash_label"] = mib(2) / mib(3);
     if (withReader) {
-        state.counters["reader_ms"] = ms(3);
-        state.counters["reader_x_tavro"] = ms(3) / ms(2);
+        state.counters["reader_ms"] = ms(4);
+        state.counters["reader_x_tavro"] = ms(4) / ms(2);
     }
     if (!before.empty()) {
         const int k = int(cases.size()) - 1;
