@@ -49,7 +49,7 @@ struct ServerCalls {
 
 struct BackgroundSound::Player {
     QByteArray samples;
-    pa_sample_spec spec{};
+    pa_sample_spec sampleFormat{};
     std::string library;
     std::mutex mutex;
     std::condition_variable wake;
@@ -78,7 +78,7 @@ struct BackgroundSound::Player {
             int error = 0;
             if (pa_simple* stream =
                     calls->open(nullptr, "Tavro", PA_STREAM_PLAYBACK, nullptr, "Start-up sound",
-                                &spec, nullptr, nullptr, &error)) {
+                                &sampleFormat, nullptr, nullptr, &error)) {
                 if (setOpen(stream, calls->flush)) playThrough(*calls, stream);
                 setOpen(nullptr, nullptr);
                 calls->close(stream);
@@ -90,8 +90,9 @@ struct BackgroundSound::Player {
     // Written a tenth of a second at a time, so that a stop is heard at once; then what the
     // server still holds is waited out, unless a stop comes first.
     void playThrough(const ServerCalls& calls, pa_simple* stream) {
-        const qsizetype frame = qsizetype(spec.channels) * (spec.format == PA_SAMPLE_U8 ? 1 : 2);
-        const qsizetype chunk = frame * std::max<qsizetype>(1, spec.rate / 10);
+        const qsizetype frame =
+            qsizetype(sampleFormat.channels) * (sampleFormat.format == PA_SAMPLE_U8 ? 1 : 2);
+        const qsizetype chunk = frame * std::max<qsizetype>(1, sampleFormat.rate / 10);
         int error = 0;
         for (qsizetype at = 0; at < samples.size(); at += chunk) {
             if (stopped()) return;
@@ -133,9 +134,9 @@ BackgroundSound* BackgroundSound::play(const std::string& file, QObject* parent,
     auto* sound = new BackgroundSound(parent);
     Player& player = *sound->m_player;
     player.samples = QByteArray(wave->samples.data(), qsizetype(wave->samples.size()));
-    player.spec.format = wave->bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-    player.spec.rate = uint32_t(wave->sampleRate);
-    player.spec.channels = uint8_t(wave->channels);
+    player.sampleFormat.format = wave->bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    player.sampleFormat.rate = uint32_t(wave->sampleRate);
+    player.sampleFormat.channels = uint8_t(wave->channels);
     player.library = library;
     player.thread = std::thread([&player] { player.run(); });
     return sound;

@@ -53,9 +53,10 @@ TEST_F(SoundPlayback, PlaysEveryFrameInTheFilesOwnFormat) {
     EXPECT_EQ(server->opened, 1);
     EXPECT_EQ(server->closed, 1);
     EXPECT_EQ(server->written, wave.samples.size());
-    EXPECT_EQ(int(server->spec.rate), wave.sampleRate);
-    EXPECT_EQ(int(server->spec.channels), wave.channels);
-    EXPECT_EQ(server->spec.format, wave.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE);
+    EXPECT_EQ(int(server->sampleFormat.rate), wave.sampleRate);
+    EXPECT_EQ(int(server->sampleFormat.channels), wave.channels);
+    EXPECT_EQ(server->sampleFormat.format,
+              wave.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE);
 }
 
 TEST_F(SoundPlayback, EndingItStopsThePlaybackAtOnce) {
@@ -81,9 +82,11 @@ TEST_F(SoundPlayback, StaysSilentWithoutAServerOrItsLibrary) {
 
 TEST_F(SoundPlayback, AFileThatIsNoSoundPlaysNothing) {
     QFile notWave(QStringLiteral(TAVRO_BUILD_DIR "/TAVRO.HLP"));
-    EXPECT_EQ(platform::BackgroundSound::play(notWave.fileName().toStdString(), &owner, TAVRO_SOUND_STAND_IN),
+    EXPECT_EQ(platform::BackgroundSound::play(notWave.fileName().toStdString(), &owner,
+                                              TAVRO_SOUND_STAND_IN),
               nullptr);
-    EXPECT_EQ(platform::BackgroundSound::play((kJingle + ".missing").toStdString(), &owner, TAVRO_SOUND_STAND_IN),
+    EXPECT_EQ(platform::BackgroundSound::play((kJingle + ".missing").toStdString(), &owner,
+                                              TAVRO_SOUND_STAND_IN),
               nullptr);
     EXPECT_EQ(server->opened, 0);
 }

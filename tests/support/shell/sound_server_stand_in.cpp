@@ -22,13 +22,13 @@ extern "C" {
 SoundServerStandIn* tavro_sound_server_stand_in() { return &g_state; }
 
 pa_simple* pa_simple_new(const char*, const char*, pa_stream_direction_t, const char*, const char*,
-                         const pa_sample_spec* spec, const pa_channel_map*, const pa_buffer_attr*,
-                         int* error) {
+                         const pa_sample_spec* sampleFormat, const pa_channel_map*,
+                         const pa_buffer_attr*, int* error) {
     if (g_state.refuse) {
         if (error) *error = PA_ERR_CONNECTIONREFUSED;
         return nullptr;
     }
-    g_state.spec = *spec;
+    g_state.sampleFormat = *sampleFormat;
     ++g_state.opened;
     return reinterpret_cast<pa_simple*>(&g_state);
 }
@@ -36,8 +36,8 @@ pa_simple* pa_simple_new(const char*, const char*, pa_stream_direction_t, const 
 // As a server whose buffer is full: the write waits while the samples play (times the
 // pace), or until a flush from another thread empties the buffer.
 int pa_simple_write(pa_simple*, const void*, size_t bytes, int*) {
-    const double perSecond = double(g_state.spec.rate) * g_state.spec.channels *
-                             (g_state.spec.format == PA_SAMPLE_U8 ? 1 : 2);
+    const double perSecond = double(g_state.sampleFormat.rate) * g_state.sampleFormat.channels *
+                             (g_state.sampleFormat.format == PA_SAMPLE_U8 ? 1 : 2);
     std::unique_lock lock(g_mutex);
     ++g_state.writesBegun;
     g_room.wait_for(lock, std::chrono::duration<double>(g_state.pace * bytes / perSecond),

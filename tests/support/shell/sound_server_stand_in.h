@@ -18,7 +18,7 @@ struct SoundServerStandIn {
     std::atomic<int> flushed = 0;
     std::atomic<int> writesBegun = 0;
     std::atomic<std::size_t> written = 0;
-    pa_sample_spec spec{};
+    pa_sample_spec sampleFormat{};
 };
 
 // The library's one instance.
