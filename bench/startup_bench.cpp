@@ -236,7 +236,7 @@ void BM_StartUp(benchmark::State& state, Display display) {
         }
     }
 
-    // A program that must show a splash before its main window cannot go below the third.
+    // The third is the floor of a program that shows a splash before its main window.
     std::vector<Case> cases = {{"empty", TAVRO_BENCH_EMPTY_WINDOW, {}, {}},
                                {"label", TAVRO_BENCH_ONE_LABEL_WINDOW, {}, {}},
                                {"tavro", TAVRO_BENCH_TAVRO_WINDOW, {}, {}},
