@@ -232,9 +232,9 @@ void Program::buildMainWindow() {
     });
     // The folder of the last export, for this run.
     connect(menus.SaveAs, &QAction::triggered, this,
-            [&window, &c, &view, folder = QString()]() mutable {
-                browse::saveArticle({window, c.title, view, c.info, c.album, c.song}, folder);
-    });
+            [this, &window, &view, folder = QString()]() mutable {
+                browse::saveArticle({window, view, *m_browser}, folder);
+            });
     connect(menus.OpenCalendar, &QAction::triggered, this, [this] {
         if (m_calendar) prompts().runModal(*m_calendar);
     });

@@ -53,6 +53,8 @@ void caretToStart(ui::TextPane& pane) {
 }  // namespace
 
 Browser::Browser(BrowserParts parts, QObject* parent) : QObject(parent), m_parts(std::move(parts)) {
+    // The heading the page is built with, until an article names its own.
+    m_shown.heading = platform::toCp1252(m_parts.info.ProBio->text());
     connectControls();
 }
 
@@ -205,6 +207,7 @@ void Browser::display(int list) {
                         std::string(shown.record)};
     if (std::holds_alternative<InfoView>(view.content)) m_infoFilled = filled;
     if (std::holds_alternative<AlbumView>(view.content)) m_albumFilled = filled;
+    fill(m_shown, view);
     render(view);
 }
 
