@@ -207,9 +207,9 @@ void Program::buildMainWindow() {
                                  return list == database::Bootlegs ? m_faveArray.entry(index)
                                                                    : m_game->songEntry(index);
                              }});
-    m_game = std::make_unique<game::GameShow>(
-        game::GameParts{window, c.title, c.lists, c.pages, c.game, c.setup, menus, view,
-                        *m_pictures, m_catalogue, *m_env.clock});
+    m_game = std::make_unique<game::GameShow>(game::GameParts{window, c.lists, c.pages, c.game,
+                                                              c.setup, menus, view, *m_pictures,
+                                                              m_catalogue, *m_env.clock});
     m_bootlegs = std::make_unique<folders::Bootlegs>(folders::BootlegParts{
         window, c.lists, menus, view, m_faveArray,
         [this]() -> folders::FolderDialog& { return folderDialogMade(); }, *m_browser});

@@ -2,10 +2,12 @@
 // Browsing the catalogue on the main window: Display renders an entry's page (the core's
 // PageView) in one place, and the lists, the tab strip, the song headers, the member
 // shortcuts and GoToItem move through the catalogue. It keeps the position (CurrentItem,
-// ReopenItem) and the article the pages show. Which list, page and song view are up is
-// the main window's view state: the browser sets it and reads it. The Bootlegs list's
-// records belong to the folders: the browser is handed them and never finds them itself;
-// a display of the quiz list is the game's, and the browser only says that it happened.
+// ReopenItem) and the article the pages show, and it alone writes the title strip: the
+// page's title, or the game's while the game is open. Which list, page and song view are
+// up is the main window's view state: the browser sets it and reads it. The Bootlegs
+// list's records belong to the folders: the browser is handed them and never finds them
+// itself; a display of the quiz list is the game's, and the browser only says that it
+// happened.
 
 #include <QObject>
 #include <functional>
@@ -114,6 +116,8 @@ class Browser : public QObject {
     bool isHeading(int list, int index) const;
     std::string_view tableRecord(int list, int index) const;
     void render(const PageView& view);
+    // The title strip follows the view: the game names itself there.
+    void showTitle();
     void showPhoto(const InfoView& info, const QString& name);
     void showCover(const AlbumView& album, const QString& name);
     void fitTitle();

@@ -182,9 +182,6 @@ bool GameShow::isOpen() const { return m_parts.view.gameOpen(); }
 // them back as they were when the game closes.
 void GameShow::openGame() {
     ui::GamePage& page = gamePage();
-    // A restart keeps the title of the page the game covered, not the game's own.
-    if (!isOpen()) m_titleTag = m_parts.title.Title->text();
-    m_parts.title.Title->setText("The Tavro Quote Gameshow!");
     page.Quote->setText("Welcome!");
     page.Quote->show();
     page.GameOptions->show();
@@ -377,7 +374,6 @@ void GameShow::toggleSoloSongs() {
 void GameShow::closeGame() {
     ui::GamePage& page = gamePage();
     page.Grid->hide();
-    m_parts.title.Title->setText(m_titleTag);
     m_parts.view.setGameOpen(false);
     page.GameStatus->hide();
     m_gridTimer->stop();

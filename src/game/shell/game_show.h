@@ -2,8 +2,9 @@
 // The quote game show on the main window's game page Pic(3): the set-up panel, the board
 // with its flash timer GridTimer, the quote, the answers and the scores, and the menus
 // that run it. Whether it is open is the main window's view state, which swaps the
-// browsing lists, pages and menus for the game's and puts them back. The page is built
-// the first time the game needs it, and set up here as it is built.
+// browsing lists, pages and menus for the game's and puts them back (and the title strip
+// with them). The page is built the first time the game needs it, and set up here as it
+// is built.
 
 #include <QObject>
 #include <QString>
@@ -32,7 +33,6 @@ struct GameSetup;
 struct ListPanel;
 struct MainMenus;
 struct PageArea;
-struct TitleStrip;
 }  // namespace ui
 
 namespace game {
@@ -43,7 +43,6 @@ class BoardPicture;
 // What the game works on; all of it outlives the game.
 struct GameParts {
     ui::MainWindow& window;  // the parent of its message boxes, and the builder of its page
-    ui::TitleStrip& title;
     ui::ListPanel& lists;  // Outline(4) is the game's song list
     ui::PageArea& pages;
     ui::GamePage& page;
@@ -115,7 +114,6 @@ class GameShow : public QObject {
     BoardFocus* m_boardFocus = nullptr;  // the board box's child
     QuoteGame m_game;
     SongEntries m_songs;  // what Outline(4) shows
-    QString m_titleTag;
     int m_songBase = 0;
     bool m_flashLit = false;  // the flash phase: the light blue is showing
 };
