@@ -3,8 +3,8 @@
 // with its flash timer GridTimer, the quote, the answers and the scores, and the menus
 // that run it. Whether it is open is the main window's view state, which swaps the
 // browsing lists, pages and menus for the game's and puts them back (and the title strip
-// with them). The page is built the first time the game needs it, and set up here as it
-// is built.
+// with them); what the page shows at each step is the game's own view (game_view.h). The
+// page is built the first time the game needs it, and set up here as it is built.
 
 #include <QObject>
 #include <QString>
@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "game/quote_game.h"
+#include "game/shell/game_view.h"
 #include "game/song_list.h"
 
 class QTimer;
@@ -81,6 +82,8 @@ class GameShow : public QObject {
     void closeGame();
 
     const QuoteGame& state() const { return m_game; }
+    // What the page shows; its phaseChanged() follows every step of the show.
+    GameView& view() { return *m_view; }
     // Once the page is built.
     const BoardPicture& board() const { return *m_board; }
     BoardFocus& boardFocus() { return *m_boardFocus; }
@@ -100,6 +103,8 @@ class GameShow : public QObject {
     void layOut();
     void setUpAccess();
     void connectPage();
+    // The set-up panel, on opening (Welcome) or after the hundredth answer (Finished).
+    void showSetUp(Phase phase);
     void placeContestant(int member, int player);
     void showQuote();
     void startFlash();
@@ -110,6 +115,7 @@ class GameShow : public QObject {
 
     GameParts m_parts;
     QTimer* m_gridTimer = nullptr;
+    GameView* m_view = nullptr;
     std::unique_ptr<BoardPicture> m_board;
     BoardFocus* m_boardFocus = nullptr;  // the board box's child
     QuoteGame m_game;
