@@ -417,4 +417,28 @@ TEST_F(GameWindow, ATurnCutShortLeavesNoAnswerOnTheSetUpPanel) {
     }
 }
 
+// The second member box shows whether it can be used: its white name dims while one
+// player plays, on the same dark red.
+TEST_F(GameWindow, TheSecondMemberBoxLooksDisabledWhileOnePlayerPlays) {
+    openGame();
+    QComboBox& second = *c().setup.PlOrlan[1];
+    // The lightness of its lightest pixel: its name's.
+    auto lightest = [&] {
+        const QImage drawn = second.grab().toImage();
+        int most = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                most = std::max(most, drawn.pixelColor(x, y).lightness());
+        return most;
+    };
+    ASSERT_FALSE(second.isEnabled());
+    EXPECT_LT(lightest(), 200);
+    QTest::mouseClick(c().setup.Locall, Qt::LeftButton);
+    ASSERT_TRUE(second.isEnabled());
+    EXPECT_GT(lightest(), 230);
+    const QPalette& p = second.palette();
+    EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Button),
+              p.color(QPalette::Active, QPalette::Button));
+}
+
 }  // namespace
