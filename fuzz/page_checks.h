@@ -67,19 +67,7 @@ inline void checkSongFields(std::string_view record) {
 // The article as the window's boxes would hold it after rendering view.
 inline browse::Article shownArticle(const browse::PageView& view) {
     browse::Article a;
-    a.page = view.page ? static_cast<browse::Article::Page>(*view.page) : browse::Article::NoPage;
-    a.title = view.title.value_or(std::string());
-    if (view.captions) a.heading = view.captions->proBio;
-    if (const auto* info = std::get_if<browse::InfoView>(&view.content)) a.infoText = info->text;
-    if (const auto* album = std::get_if<browse::AlbumView>(&view.content)) {
-        for (std::size_t k = 0; k < a.boxes.size(); ++k) a.boxes[k] = album->boxes[k].text;
-        a.albumText = album->text;
-    }
-    if (const auto* song = std::get_if<browse::SongView>(&view.content)) {
-        a.credits = song->credits;
-        a.comments = song->comments;
-        a.lyrics = song->lyrics;
-    }
+    browse::fill(a, view);
     return a;
 }
 

@@ -15,6 +15,22 @@ void line(std::string& out, std::string_view text) {
 }
 }  // namespace
 
+void fill(Article& shown, const PageView& view) {
+    if (view.page) shown.page = static_cast<Article::Page>(*view.page);
+    if (view.title) shown.title = *view.title;
+    if (view.captions) shown.heading = view.captions->proBio;
+    if (const auto* info = std::get_if<InfoView>(&view.content)) shown.infoText = info->text;
+    if (const auto* album = std::get_if<AlbumView>(&view.content)) {
+        for (std::size_t k = 0; k < shown.boxes.size(); ++k) shown.boxes[k] = album->boxes[k].text;
+        shown.albumText = album->text;
+    }
+    if (const auto* song = std::get_if<SongView>(&view.content)) {
+        shown.credits = song->credits;
+        shown.comments = song->comments;
+        shown.lyrics = song->lyrics;
+    }
+}
+
 std::string articleText(const Article& article) {
     std::string out;
     const std::string title = cp1252::upper(article.title);

@@ -1,10 +1,13 @@
 #pragma once
-// The text that "Save/Append" writes for the visible page, and the file name it proposes.
-// Opening, appending and reporting are the shell's part.
+// The text that "Save/Append" writes for the visible page, and the file name it proposes,
+// from the pages Display has filled (the browser keeps them as an Article). Opening,
+// appending and reporting are the shell's part.
 
 #include <array>
 #include <string>
 #include <string_view>
+
+#include "browse/page_view.h"
 
 namespace browse {
 
@@ -24,6 +27,13 @@ struct Article {
     std::string comments;
     std::string lyrics;
 };
+
+// Display has rendered view; shown becomes the article the window now shows. A page keeps
+// what the last view that filled it put there, the title and the heading what the last
+// view that named them gave: a heading entry or a page switch fills nothing (a switch
+// brings the information page up as it was), and the band list's articles leave the
+// heading as it was.
+void fill(Article& shown, const PageView& view);
 
 // Every line ends with CR LF; texts that hold line breaks are written as they are.
 std::string articleText(const Article& article);

@@ -12,9 +12,9 @@
 namespace game {
 
 inline constexpr int kMembers = 4;
-// The member number that asks for the welcome line-up of members 0 and 1.
+// The member number that asks for the welcome line-up: member 0 in player 0's place and
+// member 1 in player 1's.
 inline constexpr int kWelcomeLineUp = 4;
-inline constexpr std::array<int, 2> kWelcomeLeft{360, 5100};
 
 // The left edge of member's portrait in twips when standing for player 0 or 1.
 int portraitLeft(int member, int player);

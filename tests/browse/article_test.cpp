@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "browse/tab_strip.h"
+#include "database/catalogue.h"
 
 using namespace browse;
 
@@ -84,6 +85,64 @@ TEST(ArticleText, NoPageGivesOnlyTheTitle) {
     a.title = "caf\xe9";  // capitals of the Windows character set
     a.infoText = "not shown";
     EXPECT_EQ(articleText(a), "CAF\xc9\r\n\r\n");
+}
+
+// The article Save/Append writes after a run of displays: each page keeps what its last
+// display put there, the title and heading what the last that named them did.
+TEST(ShownArticle, WhatTheDisplaysLeftOnThePageShown) {
+    const std::vector<std::string> records = {
+        "~A2`The article.",                                     // 0
+        "|F7`281077Some9501------12------Gold````Album text.",  // 1
+        "&3Word by Orlan`Taken live.`Line one\r\nline two  ",   // 2
+        "@",                                                    // 3
+        "#",                                                    // 4
+        "^003",                                                 // 5: record 1
+    };
+    struct Shown {
+        int list;
+        std::string_view section, text;
+        int record;
+    };
+    const Shown profile{database::Information, "Corin Halvard", "Profile", 0};
+    const Shown album{database::Band, "Wolf Hour", "Wolf Hour", 1};
+    const std::string albumText =
+        "WOLF HOUR\r\n\r\n"
+        "UK Release Date: 28 October 1977\r\n"
+        "US Release Date: Sometime in 1995?\r\n"
+        "UK Chart Info: 1  (12 weeks on chart) - Gold\r\n\r\n"
+        "Album text.\r\n";
+    struct Case {
+        const char* name;
+        std::vector<Shown> shown;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"nothing yet", {}, "\r\n\r\n"},
+        {"an article", {profile}, "CORIN HALVARD : Profile\r\n\r\nThe article.\r\n"},
+        {"an album over it", {profile, album}, albumText},
+        {"a heading leaves the album",
+         {profile, album, {database::Band, "Extras", "Extras", 4}},
+         albumText},
+        {"a page switch brings the article back under the album's title",
+         {profile, album, {database::Information, "Switch", "Switch", 3}},
+         "WOLF HOUR : Profile\r\n\r\nThe article.\r\n"},
+        {"the band list's article keeps the heading",
+         {profile, {database::Band, "Extras", "Band info", 0}},
+         "BAND INFO : Profile\r\n\r\nThe article.\r\n"},
+        {"a song",
+         {album, {database::Band, "Wolf Hour", "Harbour Song", 2}},
+         "HARBOUR SONG\r\n\r\nCredits:\r\nWord by Orlan\r\n\r\nComments:\r\nTaken live.\r\n\r\n"
+         "Line one\r\nline two\r\n"},
+        {"a reference to the album", {{database::Solo, "Corin Solo", "Wolf Hour", 5}}, albumText},
+    };
+    for (const Case& c : cases) {
+        Article article;
+        for (const Shown& s : c.shown)
+            fill(article,
+                 pageView({s.list, s.text, s.section, records[static_cast<std::size_t>(s.record)]},
+                          records, true));
+        EXPECT_EQ(articleText(article), c.text) << c.name;
+    }
 }
 
 TEST(TabAt, QuarterBoundariesBelongToTheTabAbove) {

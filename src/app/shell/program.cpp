@@ -207,9 +207,9 @@ void Program::buildMainWindow() {
                                  return list == database::Bootlegs ? m_faveArray.entry(index)
                                                                    : m_game->songEntry(index);
                              }});
-    m_game = std::make_unique<game::GameShow>(
-        game::GameParts{window, c.title, c.lists, c.pages, c.game, c.setup, menus, view,
-                        *m_pictures, m_catalogue, *m_env.clock});
+    m_game = std::make_unique<game::GameShow>(game::GameParts{window, c.lists, c.pages, c.game,
+                                                              c.setup, menus, view, *m_pictures,
+                                                              m_catalogue, *m_env.clock});
     m_bootlegs = std::make_unique<folders::Bootlegs>(folders::BootlegParts{
         window, c.lists, menus, view, m_faveArray,
         [this]() -> folders::FolderDialog& { return folderDialogMade(); }, *m_browser});
@@ -232,9 +232,9 @@ void Program::buildMainWindow() {
     });
     // The folder of the last export, for this run.
     connect(menus.SaveAs, &QAction::triggered, this,
-            [&window, &c, &view, folder = QString()]() mutable {
-                browse::saveArticle({window, c.title, view, c.info, c.album, c.song}, folder);
-    });
+            [this, &window, &view, folder = QString()]() mutable {
+                browse::saveArticle({window, view, *m_browser}, folder);
+            });
     connect(menus.OpenCalendar, &QAction::triggered, this, [this] {
         if (m_calendar) prompts().runModal(*m_calendar);
     });

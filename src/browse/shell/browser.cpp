@@ -29,6 +29,7 @@ namespace {
 using platform::OutlineModel;
 
 constexpr int kTitlePoints = 18;
+constexpr const char* kGameTitle = "The Tavro Quote Gameshow!";
 constexpr int kLists = 5;
 
 template <class... Ts>
@@ -53,7 +54,10 @@ void caretToStart(ui::TextPane& pane) {
 }  // namespace
 
 Browser::Browser(BrowserParts parts, QObject* parent) : QObject(parent), m_parts(std::move(parts)) {
+    // The heading the page is built with, until an article names its own.
+    m_shown.heading = platform::toCp1252(m_parts.info.ProBio->text());
     connectControls();
+    connect(&m_parts.view, &ui::MainView::changed, this, &Browser::showTitle);
 }
 
 void Browser::connectControls() {
@@ -205,6 +209,7 @@ void Browser::display(int list) {
                         std::string(shown.record)};
     if (std::holds_alternative<InfoView>(view.content)) m_infoFilled = filled;
     if (std::holds_alternative<AlbumView>(view.content)) m_albumFilled = filled;
+    fill(m_shown, view);
     render(view);
 }
 
@@ -248,14 +253,15 @@ void Browser::render(const PageView& view) {
         m_parts.info.ProBio->setText(platform::fromCp1252(view.captions->proBio));
         if (view.captions->animate) m_parts.timer1.start();
     }
-    if (view.title) title.setText(platform::fromCp1252(*view.title));
+    showTitle();
+    const QString name = platform::fromCp1252(m_shown.title);
 
     ui::SongPage& song = m_parts.song;
     std::visit(Overloaded{
                    [](std::monostate) {},
                    [&](const InfoView& info) {
                        m_parts.info.InfoText->setBytes(info.text);
-                       showPhoto(info, title.text());
+                       showPhoto(info, name);
                        song.Line3->hide();
                    },
                    [&](const AlbumView& album) {
@@ -268,7 +274,7 @@ void Browser::render(const PageView& view) {
                            setColour(*labels[k], album.boxes[k].labelColour());
                        }
                        page.AlbumText->setBytes(album.text);
-                       showCover(album, title.text());
+                       showCover(album, name);
                        song.Line3->hide();
                    },
                    [&](const SongView& shown) {
@@ -283,6 +289,11 @@ void Browser::render(const PageView& view) {
                },
                view.content);
     fitTitle();
+}
+
+void Browser::showTitle() {
+    m_parts.title.Title->setText(m_parts.view.gameOpen() ? QString(kGameTitle)
+                                                         : platform::fromCp1252(m_shown.title));
 }
 
 void Browser::fitTitle() {

@@ -2,10 +2,12 @@
 // Browsing the catalogue on the main window: Display renders an entry's page (the core's
 // PageView) in one place, and the lists, the tab strip, the song headers, the member
 // shortcuts and GoToItem move through the catalogue. It keeps the position (CurrentItem,
-// ReopenItem). Which list, page and song view are up is the main window's view state: the
-// browser sets it and reads it. The Bootlegs list's records belong to the folders: the
-// browser is handed them and never finds them itself; a display of the quiz list is the
-// game's, and the browser only says that it happened.
+// ReopenItem) and the article the pages show, and it alone writes the title strip: the
+// page's title, or the game's while the game is open. Which list, page and song view are
+// up is the main window's view state: the browser sets it and reads it. The Bootlegs
+// list's records belong to the folders: the browser is handed them and never finds them
+// itself; a display of the quiz list is the game's, and the browser only says that it
+// happened.
 
 #include <QObject>
 #include <functional>
@@ -13,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "browse/article.h"
 #include "browse/position.h"
 #include "database/catalogue.h"
 
@@ -95,6 +98,8 @@ class Browser : public QObject {
     void openStartupArticle();
 
     const Position& position() const { return m_position; }
+    // What the pages and the title strip show while browsing, as Display filled them.
+    const Article& shownArticle() const { return m_shown; }
 
   signals:
     // Display of the quiz list (4): the game echoes the chosen answer.
@@ -111,6 +116,8 @@ class Browser : public QObject {
     bool isHeading(int list, int index) const;
     std::string_view tableRecord(int list, int index) const;
     void render(const PageView& view);
+    // The title strip follows the view: the game names itself there.
+    void showTitle();
     void showPhoto(const InfoView& info, const QString& name);
     void showCover(const AlbumView& album, const QString& name);
     void fitTitle();
@@ -123,6 +130,7 @@ class Browser : public QObject {
 
     BrowserParts m_parts;
     Position m_position;
+    Article m_shown;
     // What the information and the album page were last filled from, for refreshGraphics.
     struct Filled {
         int list = 0;

@@ -5,11 +5,10 @@
 #include <QFileInfo>
 
 #include "browse/article.h"
+#include "browse/shell/browser.h"
 #include "platform/regular_file.h"
 #include "platform/shell/prompts.h"
 #include "platform/shell/text.h"
-#include "ui/shell/controls.h"
-#include "ui/shell/main_controls.h"
 #include "ui/shell/main_view.h"
 
 namespace browse {
@@ -25,42 +24,15 @@ bool append(const QString& fileName, const std::string& bytes) {
 }
 }  // namespace
 
-Article visibleArticle(const ArticleParts& parts) {
-    Article a;
-    a.title = platform::toCp1252(parts.title.Title->text());
-    if (const std::optional<int> page = parts.view.shownPage())
-        a.page = static_cast<Article::Page>(*page);
-    switch (a.page) {
-        case Article::InfoPage:
-            a.heading = platform::toCp1252(parts.info.ProBio->text());
-            a.infoText = parts.info.InfoText->bytes();
-            break;
-        case Article::AlbumPage: {
-            const std::array<ui::ValueField*, 6> boxes = parts.album.boxes();
-            for (size_t k = 0; k < boxes.size(); ++k)
-                a.boxes[k] = platform::toCp1252(boxes[k]->text());
-            a.albumText = parts.album.AlbumText->bytes();
-            break;
-        }
-        case Article::SongPage:
-            a.credits = parts.song.Credits->bytes();
-            a.comments = parts.song.Comments->bytes();
-            a.lyrics = parts.song.SongText->bytes();
-            break;
-        case Article::NoPage:
-            break;
-    }
-    return a;
-}
-
 void saveArticle(const ArticleParts& parts, QString& lastFolder) {
     if (parts.view.gameOpen()) {
         platform::prompts().message(&parts.window, "Sorry, you cannot send this to a file.",
                                     platform::Icon::Exclamation);
         return;
     }
-    const QString proposed =
-        platform::fromCp1252(proposedFileName(platform::toCp1252(parts.title.Title->text())));
+    // As it stands when the command is chosen.
+    const Article article = parts.browser.shownArticle();
+    const QString proposed = platform::fromCp1252(proposedFileName(article.title));
     // Never the working folder, which a desktop's launcher leaves at "/" or anywhere.
     const QString folder = QFileInfo(lastFolder).isDir() ? lastFolder : QDir::homePath();
     const std::optional<QString> chosen =
@@ -68,7 +40,7 @@ void saveArticle(const ArticleParts& parts, QString& lastFolder) {
                                                        /*refuseReadOnly=*/true,
                                                        /*pathMustExist=*/true});
     if (!chosen || chosen->isEmpty()) return;
-    if (!append(*chosen, articleText(visibleArticle(parts)))) {
+    if (!append(*chosen, articleText(article))) {
         platform::prompts().message(&parts.window,
                                     "There was an error writing to the file " + *chosen + ".",
                                     platform::Icon::Exclamation);

@@ -33,12 +33,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kChooseSquare = "Select a square from the grid below";
-
-void moveLeft(QWidget& widget, int left) {
-    platform::moveTwips(widget, left, platform::twipsGeometry(widget).top);
-}
-
 QString firstName(int member) {
     return platform::fromCp1252(band::members[static_cast<std::size_t>(member)].firstName);
 }
@@ -49,6 +43,8 @@ GameShow::GameShow(GameParts parts, QObject* parent) : QObject(parent), m_parts(
     m_gridTimer = new QTimer(this);
     m_gridTimer->setObjectName("GridTimer");
     m_gridTimer->setInterval(1000);
+    m_view = new GameView(
+        m_parts.page, m_parts.setup, [this] { m_parts.window.makeGamePage(); }, this);
     connect(&m_parts.window, &ui::MainWindow::gamePageMade, this, &GameShow::setUpPage);
     connectMenus();
 }
@@ -145,10 +141,8 @@ void GameShow::connectPage() {
     ui::GamePage& page = m_parts.page;
     connect(setup.Command2, &QPushButton::clicked, this, &GameShow::startGame);
     connect(setup.Command1, &QPushButton::clicked, this, &GameShow::closeGame);
-    connect(setup.OnePlayerGame, &QRadioButton::clicked, this,
-            [this] { m_parts.setup.PlOrlan[1]->setEnabled(false); });
-    connect(setup.Locall, &QRadioButton::clicked, this,
-            [this] { m_parts.setup.PlOrlan[1]->setEnabled(true); });
+    // However the choice is made, the second member box follows it.
+    connect(setup.Locall, &QRadioButton::toggled, m_view, &GameView::setTwoPlayers);
     connect(setup.IncludeSolo, &QCheckBox::clicked, this, &GameShow::toggleSoloSongs);
     connect(page.Grid, &ui::PictureBox::MouseDown, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
@@ -180,49 +174,44 @@ bool GameShow::isOpen() const { return m_parts.view.gameOpen(); }
 
 // The page under the game, its list and the menus stay in the view state, which brings
 // them back as they were when the game closes.
-void GameShow::openGame() {
+void GameShow::openGame() { showSetUp(Phase::Welcome); }
+
+void GameShow::showSetUp(Phase phase) {
     ui::GamePage& page = gamePage();
-    // A restart keeps the title of the page the game covered, not the game's own.
-    if (!isOpen()) m_titleTag = m_parts.title.Title->text();
-    m_parts.title.Title->setText("The Tavro Quote Gameshow!");
-    page.Quote->setText("Welcome!");
-    page.Quote->show();
-    page.GameOptions->show();
-    m_parts.view.setGameOpen(true);
-    m_parts.pages.Pic[3]->repaint();
+    page.Quote->setText(phase == Phase::Welcome ? "Welcome!" : "");
     placeContestant(kWelcomeLineUp, 0);
+    // The page is up by the time its phase is; closed, it looks as it does at the welcome.
+    m_parts.view.setGameOpen(true);
+    m_view->setPhase(phase);
+    m_parts.pages.Pic[3]->repaint();
     // The set-up comes first.
     m_parts.setup.PlOrlan[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void GameShow::placeContestant(int member, int player) {
     ui::GamePage& page = m_parts.page;
-    moveLeft(*page.Grid, gridLeft(player));
-    for (ui::Image* portrait : page.Gameshow) portrait->hide();
     if (member >= 0 && member < kMembers) {
         const auto slot = static_cast<std::size_t>(player == 1 ? 1 : 0);
         page.PlayerName[slot]->setText(firstName(member));
         m_game.setCurrentPlayer(player);
         page.PlayerScore[slot]->setText(QString::number(m_game.memberScore(member)));
-        ui::Image& portrait = *page.Gameshow[static_cast<std::size_t>(member)];
-        moveLeft(portrait, portraitLeft(member, player));
-        portrait.show();
+        std::array<std::optional<int>, 2> standing;
+        standing[slot] = member;
+        m_view->setStanding(standing, player);
         return;
     }
-    page.Grid->hide();
     for (std::size_t k = 0; k < 2; ++k) {
         page.PlayerName[k]->setText(firstName(static_cast<int>(k)));
         page.PlayerScore[k]->setText("0");
-        moveLeft(*page.Gameshow[k], kWelcomeLeft[k]);
-        page.Gameshow[k]->show();
     }
+    m_view->setStanding({0, 1}, 0);
 }
 
 void GameShow::startGame() {
     ui::GamePage& page = gamePage();
     ui::GameSetup& setup = gameSetup();
     platform::Prompts& prompts = platform::prompts();
-    if (setup.Locall->isChecked()) {
+    if (m_view->view().twoPlayers) {
         prompts.message(&m_parts.window, "The two player mode isn't done yet, sorry...",
                         platform::Icon::None);
         return;
@@ -240,18 +229,14 @@ void GameShow::startGame() {
     m_board->drawBoard(m_parts.pictures.GridBackGround(m_game.board().backgroundIndex),
                        m_game.board());
     m_boardFocus->resetMark();
-    page.Grid->show();
-    page.GameOptions->hide();
-    page.GameStatus->setText(kChooseSquare);
     page.Quote->setText("");
-    page.GameStatus->show();
-    // A turn cut short by a restart left its answer open; this board has asked nothing.
-    for (QPushButton* button : page.SButton) button->setEnabled(false);
-    page.SelectedSong->hide();
+    m_view->setPhase(Phase::Choosing);
 }
 
 void GameShow::pickSquare(int x, int y) {
-    if (m_gridTimer->isActive()) return;
+    // Only a board that waits for a square takes a press: not one that flashes, nor one
+    // that a set-up panel covers.
+    if (m_view->phase() != Phase::Choosing) return;
     ui::GamePage& page = gamePage();
     // Grid lines and burnt squares.
     const QColor under = m_board->pixel(x, y);
@@ -263,14 +248,11 @@ void GameShow::pickSquare(int x, int y) {
     if (!square || !m_game.pick(*square)) return;
     m_boardFocus->announceInPlay(*square);
     startFlash();
-    page.GameStatus->setText(
-        "It's your turn, dear. Select the song the above quote is from by clicking on the list "
-        "on the left.");
-    page.SButton[0]->setEnabled(isSong(m_songs, songList().current()));
-    page.SButton[1]->setEnabled(true);
     page.SelectedSong->setText("");
-    page.SelectedSong->show();
+    // The quote is up by the time the turn is.
     showQuote();
+    m_view->setPhase(Phase::Asking);
+    m_view->setSongChosen(isSong(m_songs, songList().current()));
 }
 
 void GameShow::showQuote() {
@@ -319,18 +301,16 @@ void GameShow::echoAnswer() {
     const platform::OutlineModel& songs = songList();
     const int entry = songs.current();
     ui::GamePage& page = gamePage();
-    if (isSong(m_songs, entry)) {
-        const int album = browse::sectionOf(songs, entry);
-        page.SelectedSong->setText("'" + platform::fromCp1252(songs.text(entry)) + "' from " +
-                                   platform::fromCp1252(album >= 0 ? songs.text(album) : ""));
-        page.SButton[0]->setEnabled(true);
-    } else {
-        page.SelectedSong->setText("");
-        page.SButton[0]->setEnabled(false);
-    }
+    const bool song = isSong(m_songs, entry);
+    const int album = song ? browse::sectionOf(songs, entry) : -1;
+    page.SelectedSong->setText(song ? "'" + platform::fromCp1252(songs.text(entry)) + "' from " +
+                                          platform::fromCp1252(album >= 0 ? songs.text(album) : "")
+                                    : QString());
+    m_view->setSongChosen(song);
 }
 
 void GameShow::answer(int button) {
+    if (m_view->phase() != Phase::Asking) return;
     m_gridTimer->stop();
     ui::GamePage& page = gamePage();
     const int player = m_game.currentPlayer();
@@ -345,8 +325,8 @@ void GameShow::answer(int button) {
             QString::number(verdict->score));
         m_boardFocus->announceName(verdict->square);
     }
-    for (QPushButton* b : page.SButton) b->setEnabled(false);
-    page.SelectedSong->hide();
+    page.Quote->setText("");
+    m_view->setPhase(Phase::Choosing);
     if (verdict && verdict->finished) {
         platform::prompts().message(&m_parts.window,
                                     "Well done! You've finished. A nice big box would appear "
@@ -354,10 +334,8 @@ void GameShow::answer(int button) {
                                     "Hmmm! Sorry :)",
                                     platform::Icon::None);
         m_gridTimer->stop();
-        openGame();
+        showSetUp(Phase::Finished);
     }
-    page.GameStatus->setText(kChooseSquare);
-    page.Quote->setText("");
 }
 
 // The list repaints once, after the change.
@@ -375,12 +353,9 @@ void GameShow::toggleSoloSongs() {
 }
 
 void GameShow::closeGame() {
-    ui::GamePage& page = gamePage();
-    page.Grid->hide();
-    m_parts.title.Title->setText(m_titleTag);
-    m_parts.view.setGameOpen(false);
-    page.GameStatus->hide();
     m_gridTimer->stop();
+    m_parts.view.setGameOpen(false);
+    m_view->setPhase(Phase::Closed);
 }
 
 }  // namespace game

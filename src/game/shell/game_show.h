@@ -2,8 +2,9 @@
 // The quote game show on the main window's game page Pic(3): the set-up panel, the board
 // with its flash timer GridTimer, the quote, the answers and the scores, and the menus
 // that run it. Whether it is open is the main window's view state, which swaps the
-// browsing lists, pages and menus for the game's and puts them back. The page is built
-// the first time the game needs it, and set up here as it is built.
+// browsing lists, pages and menus for the game's and puts them back (and the title strip
+// with them); what the page shows at each step is the game's own view (game_view.h). The
+// page is built the first time the game needs it, and set up here as it is built.
 
 #include <QObject>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <optional>
 
 #include "game/quote_game.h"
+#include "game/shell/game_view.h"
 #include "game/song_list.h"
 
 class QTimer;
@@ -32,7 +34,6 @@ struct GameSetup;
 struct ListPanel;
 struct MainMenus;
 struct PageArea;
-struct TitleStrip;
 }  // namespace ui
 
 namespace game {
@@ -43,7 +44,6 @@ class BoardPicture;
 // What the game works on; all of it outlives the game.
 struct GameParts {
     ui::MainWindow& window;  // the parent of its message boxes, and the builder of its page
-    ui::TitleStrip& title;
     ui::ListPanel& lists;  // Outline(4) is the game's song list
     ui::PageArea& pages;
     ui::GamePage& page;
@@ -82,6 +82,8 @@ class GameShow : public QObject {
     void closeGame();
 
     const QuoteGame& state() const { return m_game; }
+    // What the page shows; its phaseChanged() follows every step of the show.
+    GameView& view() { return *m_view; }
     // Once the page is built.
     const BoardPicture& board() const { return *m_board; }
     BoardFocus& boardFocus() { return *m_boardFocus; }
@@ -101,6 +103,8 @@ class GameShow : public QObject {
     void layOut();
     void setUpAccess();
     void connectPage();
+    // The set-up panel, on opening (Welcome) or after the hundredth answer (Finished).
+    void showSetUp(Phase phase);
     void placeContestant(int member, int player);
     void showQuote();
     void startFlash();
@@ -111,11 +115,11 @@ class GameShow : public QObject {
 
     GameParts m_parts;
     QTimer* m_gridTimer = nullptr;
+    GameView* m_view = nullptr;
     std::unique_ptr<BoardPicture> m_board;
     BoardFocus* m_boardFocus = nullptr;  // the board box's child
     QuoteGame m_game;
     SongEntries m_songs;  // what Outline(4) shows
-    QString m_titleTag;
     int m_songBase = 0;
     bool m_flashLit = false;  // the flash phase: the light blue is showing
 };

@@ -116,6 +116,40 @@ TEST_F(ExportArticle, TheFileIsWindowsTextAndAMissingOneIsCreated) {
               "Solo lyric, caf\xe9\r\n");
 }
 
+// Whatever came before, Save writes the page the window shows under the title it shows.
+TEST_F(ExportArticle, SaveTakesThePageShown) {
+    struct Case {
+        const char* name;
+        std::function<void()> reach;
+        QString proposed;
+        QByteArray text;
+    };
+    const QByteArray song =
+        "HARBOUR SONG\r\n\r\nCredits:\r\nWORD by Orlan\r\n\r\nComments:\r\nRecorded in one "
+        "take.\r\n\r\nDown at the quay\r\nthe boats come home\r\n";
+    const Case cases[] = {
+        {"a song under a game that ended",
+         [&] {
+             showEntry(1, 1);
+             window().menus().OpenQuoteGame->trigger();
+             window().menus().EndGame->trigger();
+         },
+         "Harbour_.txt", song},
+        {"a song, then a heading", [&] { showEntry(1, 7); }, "Harbour_.txt", song},
+        {"an article of the band list, under the heading it leaves", [&] { showEntry(1, 8); },
+         "Info_in_.txt", "INFO IN THE BAND LIST : Welcome to Tavro\r\n\r\nReferenced article.\r\n"},
+    };
+    int n = 0;
+    for (const Case& way : cases) {
+        way.reach();
+        const QString file = folder + QString::number(++n) + ".txt";
+        save(file);
+        EXPECT_EQ(prompts.fileRequests.back().proposedName, way.proposed) << way.name;
+        EXPECT_EQ(contents(file), way.text) << way.name;
+    }
+    EXPECT_EQ(c().info.ProBio->text(), "Welcome to Tavro");
+}
+
 TEST_F(ExportArticle, NotWhileTheQuizPageIsUp) {
     // The game hides the menu and its key; the command still checks for itself.
     window().view().setGameOpen(true);

@@ -376,3 +376,69 @@ TEST_F(NothingToQuote, TheSetUpSaysTheGameCannotStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// A turn cut short, by "&End Game" and a new game or by "&Restart Game", leaves nothing of
+// itself on the set-up panel: no answer to give, no stale status or chosen song, and the
+// welcome stays.
+TEST_F(GameWindow, ATurnCutShortLeavesNoAnswerOnTheSetUpPanel) {
+    struct Way {
+        const char* name;
+        std::function<void()> cut;
+    };
+    const Way ways[] = {
+        {"End Game",
+         [&] {
+             menus().EndGame->trigger();
+             openGame();
+         }},
+        {"Restart Game", [&] { menus().RestartGame->trigger(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        openGame();
+        pressOk();
+        pressSquare({7, 7});
+        chooseSong(songOfQuote());
+        answerButton(0);
+        const QString score = game().PlayerScore[0]->text();
+        ASSERT_NE(score, "0");
+        pressSquare({7, 8});
+        chooseSong(songOfQuote());
+        ASSERT_TRUE(game().SButton[0]->isEnabled() && game().SButton[1]->isEnabled());
+        way.cut();
+        EXPECT_FALSE(game().SButton[0]->isEnabled() || game().SButton[1]->isEnabled());
+        EXPECT_FALSE(shown(game().SelectedSong) || shown(game().GameStatus));
+        answerButton(1);
+        EXPECT_EQ(game().Quote->text(), "Welcome!");
+        EXPECT_EQ(game().PlayerScore[0]->text(), "0");
+        menus().EndGame->trigger();
+    }
+}
+
+// The second member box shows whether it can be used: its white name dims while one
+// player plays, on the same dark red.
+TEST_F(GameWindow, TheSecondMemberBoxLooksDisabledWhileOnePlayerPlays) {
+    openGame();
+    QComboBox& second = *c().setup.PlOrlan[1];
+    // The lightness of its lightest pixel: its name's.
+    auto lightest = [&] {
+        const QImage drawn = second.grab().toImage();
+        int most = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                most = std::max(most, drawn.pixelColor(x, y).lightness());
+        return most;
+    };
+    ASSERT_FALSE(second.isEnabled());
+    EXPECT_LT(lightest(), 200);
+    QTest::mouseClick(c().setup.Locall, Qt::LeftButton);
+    ASSERT_TRUE(second.isEnabled());
+    EXPECT_GT(lightest(), 230);
+    const QPalette& p = second.palette();
+    EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Button),
+              p.color(QPalette::Active, QPalette::Button));
+}
+
+}  // namespace
