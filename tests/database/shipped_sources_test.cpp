@@ -1,15 +1,18 @@
 // The sources of the shipped data text: they build into exactly the text that ships, and
 // the build refuses what a fan would catch, a misspelt or unknown name or a miscounted
-// visit, each planted here in a copy of the real sources.
+// visit, each planted here in a copy of the real sources; no other shipped text uses a real
+// name the build refuses.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -80,6 +83,33 @@ TEST_F(ShippedSources, BuildIntoTheDataTextThatShips) {
     ASSERT_EQ(built.status, 0) << built.errors;
     EXPECT_TRUE(built.text == readFile(fs::path(TAVRO_ASSETS_DIR) / "data" / "tavro.txt"))
         << "assets/data/tavro.txt is not what tools/data/build_data.py makes of the sources";
+}
+
+// The real names the data build refuses stay out of the help, the program's own words, the
+// pictures' words and the benchmark and fuzzing texts as well.
+TEST(ShippedTexts, NameNoneOfTheRealNamesTheDataRefuses) {
+    std::vector<std::string> real;
+    std::istringstream names(readFile(kSources / "names.txt"));
+    for (std::string line; std::getline(names, line);)
+        if (line.starts_with("REAL ")) real.push_back(line.substr(5));
+    ASSERT_FALSE(real.empty());
+    const fs::path source(TAVRO_SOURCE_DIR);
+    std::vector<fs::path> files{fs::path(TAVRO_ASSETS_DIR) / "help" / "TAVRO.HLP"};
+    for (const char* folder : {"src", "tools/pictures", "bench", "fuzz"})
+        for (const auto& entry : fs::recursive_directory_iterator(source / folder))
+            if (entry.is_regular_file()) files.push_back(entry.path());
+    auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    for (const fs::path& file : files) {
+        const std::string text = readFile(file);
+        for (const std::string& name : real)
+            for (std::size_t at = text.find(name); at != std::string::npos;
+                 at = text.find(name, at + 1)) {
+                const std::size_t end = at + name.size();
+                if ((at == 0 || !isLetter(text[at - 1])) &&
+                    (end == text.size() || !isLetter(text[end])))
+                    ADD_FAILURE() << file << " names " << name;
+            }
+    }
 }
 
 struct Fault {
