@@ -280,7 +280,7 @@ TEST(ShippedData, EverySingleSitsWithItsSongsAfterTheAlbums) {
         {"Blue Meridian", database::Band, "Lantern Road"},
         {"Foxglove", database::Band, "Paper Kingdoms"},
         {"The Cartographer", database::Band, "Paper Kingdoms"},
-        {"Slow Train to Ardley", database::Band, "Paper Kingdoms"},
+        {"Slow Train to Wrenlow", database::Band, "Paper Kingdoms"},
         {"Last Ferry Home", database::Band, "Night Ferry"},
         {"Mirror Water", database::Band, "Glass Harbour"},
         {"Tin Crown", database::Band, "Glass Harbour"},

@@ -51,6 +51,10 @@ Sources (UTF-8 or ASCII; every text must fit Windows-1252):
                  that stands for a song of another record has, instead of the rest,
                    REF <album> / <song>
                  and is written as a reference to that song's record.
+  names.txt      Every place, person and name of Orlan's world, one spelling each, and
+                 the real ones never to be used (world_checks.py says how the texts are
+                 held to it); the calendar's counts of a venue's nights and visits are
+                 held to its own lines.
 
 Usage: build_data.py [--src DIR] [--out FILE] [--allow-missing-songs]
 Without --allow-missing-songs every album and single must have its song file.
@@ -62,10 +66,13 @@ import pathlib
 import re
 import sys
 
+import world_checks
+
 RECORD_SLOTS = 601
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 GAME_LYRIC_LINES = (8, 30)
 HEX = "0123456789ABCDEFabcdef"
+SHOWN_PROBLEMS = 60
 
 
 class DataError(Exception):
@@ -113,10 +120,13 @@ def trim_blank_lines(lines):
 
 
 class Source:
-    """Lines of a source file with positions for messages; blanks at line ends dropped."""
+    """Lines of a source file with positions for messages; blanks at line ends dropped.
+    What the file says in words (titles, texts, credits) is noted in `texts` for the checks
+    of Orlan's world, as (kind, where, words)."""
 
-    def __init__(self, path):
+    def __init__(self, path, texts):
         self.path = path
+        self.texts = texts
         try:
             raw = path.read_text(encoding="utf-8")
         except UnicodeDecodeError as e:
@@ -139,6 +149,9 @@ class Source:
         line = self.lines[self.pos]
         self.pos += 1
         return line
+
+    def note(self, kind, where, words):
+        self.texts.append((kind, where, words))
 
     def skip_blank(self):
         while not self.done() and not self.peek():
@@ -164,6 +177,7 @@ def read_block(src, closers, forbidden, what):
         if line in forbidden or re.fullmatch(r"(GAME (yes|no)|MASK [0-9A-Fa-f])", line):
             fail(src.where(), f'"{line}" inside {what}: is an END missing above?')
         check_text(src.where(), line)
+        src.note("text", src.where(), line)
         lines.append(line)
         src.take()
 
@@ -243,6 +257,7 @@ class Release:
 def parse_release(src, title, with_source):
     release = Release(title, src.where(src.pos - 1))
     check_title(release.where, title)
+    src.note("title", release.where, title)
     fields = {}
     while True:
         src.skip_blank()
@@ -282,8 +297,8 @@ def parse_release(src, title, with_source):
     return release
 
 
-def parse_releases(path):
-    src = Source(path)
+def parse_releases(path, texts):
+    src = Source(path, texts)
     band, solo = [], []  # solo: (group name, [releases])
     section = None
     while True:
@@ -298,6 +313,7 @@ def parse_releases(path):
             section = "solo"
         elif key == "GROUP" and section == "solo":
             check_title(where, value)
+            src.note("title", where, value)
             solo.append((value, []))
         elif key == "RELEASE" and section == "band":
             band.append(parse_release(src, value, False))
@@ -308,8 +324,8 @@ def parse_releases(path):
     return band, solo
 
 
-def parse_singles(path):
-    src = Source(path)
+def parse_singles(path, texts):
+    src = Source(path, texts)
     singles = []
     while True:
         src.skip_blank()
@@ -348,6 +364,7 @@ class Song:
 def parse_song(src, title, album):
     song = Song(title, src.where(src.pos - 1))
     check_title(song.where, title)
+    src.note("title", song.where, title)
     seen = {}
     while True:
         src.skip_blank()
@@ -386,6 +403,7 @@ def parse_song(src, title, album):
     song.mask = parse_mask(*seen["MASK"])
     where, song.credits = seen["CREDITS"]
     check_text(where, song.credits)
+    src.note("credits", where, song.credits)
     what = f'song "{title}" of {album}'
     comments, _ = read_block(src, ("LYRICS",), ("COMMENTS", "END", "CREDITS"), f"the comments of {what}")
     lyrics, _ = read_block(src, ("END",), ("COMMENTS", "LYRICS", "CREDITS"), f"the lyrics of {what}")
@@ -402,8 +420,8 @@ def parse_song(src, title, album):
     return song
 
 
-def parse_song_file(path):
-    src = Source(path)
+def parse_song_file(path, texts):
+    src = Source(path, texts)
     src.skip_blank()
     if src.done():
         fail(src.where(0), "empty song file")
@@ -519,8 +537,8 @@ class InfoEntry:
         self.text = []
 
 
-def parse_info(path):
-    src = Source(path)
+def parse_info(path, texts):
+    src = Source(path, texts)
     entries = []
     while True:
         src.skip_blank()
@@ -531,6 +549,7 @@ def parse_info(path):
         if key not in ("SECTION", "ARTICLE", "INDEX", "SWITCH"):
             fail(where, f'unexpected "{key}" (SECTION, ARTICLE, INDEX or SWITCH expected)')
         check_title(where, value)
+        src.note("title", where, value)
         entry = InfoEntry(key.lower(), value, where)
         if entry.kind != "section" and not entries:
             fail(where, "the list opens with a SECTION")
@@ -581,10 +600,44 @@ def song_index(albums, singles):
     return lines
 
 
+# ---------------------------------------------------------------- Orlan's world
+
+def check_world(texts, names_path):
+    """Every name spelt one way and every count of a venue's nights right; all the
+    problems are named at once."""
+    names = world_checks.read_names(names_path, fail)
+    titles = set()
+    lowercase = set()
+    for kind, _, words in texts:
+        if kind == "title":
+            titles.update(world_checks.words_of(words))
+        lowercase.update(w for w in re.findall(r"[a-z]+", words))
+    judge = world_checks.Judge(names, titles, lowercase)
+    judge.unused(words for _, _, words in texts)
+    live = []
+    for kind, where, words in texts:
+        if kind == "credits":
+            judge.credits(where, words)
+            continue
+        if kind in ("live", "dated"):
+            date, words = world_checks.parse_day(words[:6]), words[6:]
+            if kind == "live":
+                judge.live_event(where, words)
+                live.append((where, date, words))
+            else:
+                judge.born(where, words)
+        judge.text(where, words)
+    world_checks.check_counts(live, judge)
+    if judge.problems:
+        shown = judge.problems[:SHOWN_PROBLEMS]
+        more = len(judge.problems) - len(shown)
+        raise DataError("\n".join(shown) + (f"\n... and {more} more" if more > 0 else ""))
+
+
 # ---------------------------------------------------------------- assembly
 
-def read_calendar(path):
-    src = Source(path)
+def read_calendar(path, texts, kind):
+    src = Source(path, texts)
     lines = []
     previous = ""
     for i, line in enumerate(src.lines):
@@ -601,10 +654,11 @@ def read_calendar(path):
         previous = yymmdd
         check_text(where, text)
         lines.append(yymmdd + text.strip())
+        src.note(kind, where, lines[-1])
     return lines
 
 
-def attach_songs(songs_dir, albums, allow_missing):
+def attach_songs(songs_dir, albums, allow_missing, texts):
     by_title = {}
     for album in albums:
         if album.title in by_title:
@@ -614,7 +668,7 @@ def attach_songs(songs_dir, albums, allow_missing):
         match = re.fullmatch(r"(\d\d)_[a-z0-9_]+\.txt", path.name)
         if not match:
             fail(path, "song files are named NN_slug.txt (NN the cover number, slug in small letters)")
-        title, songs = parse_song_file(path)
+        title, songs = parse_song_file(path, texts)
         if title not in by_title:
             fail(path, f'names "{title}", which is in neither releases.txt nor singles.txt')
         album = by_title[title]
@@ -655,16 +709,17 @@ def check_singles(singles, albums, by_title):
 
 
 def build(src_dir, allow_missing):
-    band, solo = parse_releases(src_dir / "releases.txt")
-    singles = parse_singles(src_dir / "singles.txt")
+    texts = []
+    band, solo = parse_releases(src_dir / "releases.txt", texts)
+    singles = parse_singles(src_dir / "singles.txt", texts)
     albums = band + [release for _, releases in solo for release in releases]
     covers = [r.cover for r in albums + singles]
     for cover in set(covers):
         if covers.count(cover) > 1:
             raise DataError(f"cover {cover} is used by more than one release")
-    by_title = attach_songs(src_dir / "songs", albums + singles, allow_missing)
+    by_title = attach_songs(src_dir / "songs", albums + singles, allow_missing, texts)
     check_singles(singles, albums, by_title)
-    info = parse_info(src_dir / "info.txt")
+    info = parse_info(src_dir / "info.txt", texts)
 
     def singles_from(releases):
         return [single for single in singles if by_title[single.source_of] in releases]
@@ -743,8 +798,9 @@ def build(src_dir, allow_missing):
     if len(records) > RECORD_SLOTS:
         raise DataError(f"{len(records)} records; Tavro holds {RECORD_SLOTS}")
 
-    lines = read_calendar(src_dir / "calendar_live.txt") + ["*"]
-    lines += read_calendar(src_dir / "calendar_other.txt") + ["*"]
+    lines = read_calendar(src_dir / "calendar_live.txt", texts, "live") + ["*"]
+    lines += read_calendar(src_dir / "calendar_other.txt", texts, "dated") + ["*"]
+    check_world(texts, src_dir / "names.txt")
     for entries in catalogue:
         lines += entries + ["*"]
     for record in records:

@@ -564,7 +564,7 @@ void northbound(QPainter& p, Random& r) {
     p.fillPath(snow, QColor(230, 240, 250));
 }
 
-void smallHours(QPainter& p, Random& r) {
+void quarterLight(QPainter& p, Random& r) {
     p.fillRect(QRectF(0, 0, 100, 100), QColor(24, 20, 32));
     radialGlow(p, {84, 88}, 50, QColor(255, 180, 90, 70));
     const QRectF window(12, 14, 42, 50);
@@ -735,7 +735,7 @@ QString artistLine2(int albumCover) {
 const std::array<Scene, 17> scenes{
     wolfHour,   saltwaterEngine, lanternRoad, paperKingdoms, nightFerry,   glassHarbour,
     longThaw,   copperSkies,     echoes,      liveAtTheHall, weathervane,  northbound,
-    smallHours, tidewater,       drumfire,    heartwood,     quietMachines};
+    quarterLight, tidewater,       drumfire,    heartwood,     quietMachines};
 
 const std::array<Release, 40> releases{{
     {QStringLiteral("Wolf Hour"), -1, Kind::Album},
@@ -750,7 +750,7 @@ const std::array<Release, 40> releases{{
     {QStringLiteral("Live at the Hall"), -1, Kind::Live},
     {QStringLiteral("Weathervane"), -1, Kind::Album},
     {QStringLiteral("Northbound"), -1, Kind::Album},
-    {QStringLiteral("Small Hours"), -1, Kind::Album},
+    {QStringLiteral("Quarter Light"), -1, Kind::Album},
     {QStringLiteral("Tidewater"), -1, Kind::Album},
     {QStringLiteral("Drumfire"), -1, Kind::Album},
     {QStringLiteral("Heartwood"), -1, Kind::Album},
@@ -763,7 +763,7 @@ const std::array<Release, 40> releases{{
     {QStringLiteral("Blue Meridian"), 2, Kind::Single},
     {QStringLiteral("Foxglove"), 3, Kind::Single},
     {QStringLiteral("The Cartographer"), 3, Kind::Single},
-    {QStringLiteral("Slow Train to Ardley"), 3, Kind::Single},
+    {QStringLiteral("Slow Train to Wrenlow"), 3, Kind::Single},
     {QStringLiteral("Last Ferry Home"), 4, Kind::Single},
     {QStringLiteral("Mirror Water"), 5, Kind::Single},
     {QStringLiteral("Tin Crown"), 5, Kind::Single},

@@ -50,7 +50,7 @@ const ControlRow<S> kRows[] = {
     {at<&S::Label5>, "Label5", "", {150, 1680, 3105, 255}, {.fore = kBlue}},
     {at<&S::Label7>, "Label7", "", {150, 1950, 3585, 525},
      {.fore = kBlack,
-      .caption = "Thanks to the Kessick fan club\nfor the lyrics, dates and corrections."}},
+      .caption = "Thanks to the Orlan fan club\nfor the lyrics, dates and corrections."}},
     {at<&S::Label8>, "Label8", "", {150, 2640, 3345, 255}, {.fore = kBlack, .back = kWhite}},
     {at<&S::Label6>, "Label6", "", {150, 2880, 3135, 255},
      {.fore = kBlue, .back = kWhite, .caption = "http://www.kessick.example/tavro/"}},

@@ -415,7 +415,7 @@ void Journey::readTheCalendar() {
     EXPECT_EQ(day, "22");
     EXPECT_EQ(month, "June");
     EXPECT_EQ(text.toStdString(),
-              "1972: Westmarch, Spin the Week television studio - Seven Bells, with the church "
+              "1972: Hethermouth, Spin the Week television studio - Seven Bells, with the church "
               "bells played from a tape under the stage\n"
               "1985: USA: Vellmont, Civic Auditorium - four days before the television show, "
               "Corin Halvard saves his voice by not saying a word between songs\n"

@@ -248,7 +248,8 @@ class CalendarProgramTest : public testing_support::ProgramFixture {
 
 TEST_F(CalendarProgramTest, CtrlLShowsTodaysEntries) {
     EXPECT_EQ(openCalendar(),
-              "1971: Aldersey, Guildhall - the last show before the Saltwater Engine sessions\n"
+              "1971: Tallowby, Guildhall - the last show before the Saltwater Engine sessions, "
+              "ended with the whole Guildhall singing Last Orders at the Mariner\n"
               "1976: European tour: Brunnfeld, Stadthalle - the printed programme calls Lantern "
               "Road The Road of Lamps, and the band use the name for the rest of the tour\n"
               "1995: Kessick, The Anchor Rooms - Weathervane launch, for two hundred fan club "
