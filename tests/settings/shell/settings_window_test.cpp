@@ -147,7 +147,11 @@ TEST_F(SettingsFileTest, AFileThatCannotBeWrittenIsReportedAndTheProgramStillEnd
     ASSERT_TRUE(start());
     menus().Exit->trigger();
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].text, "Not a directory");
+    EXPECT_EQ(prompts.shown[0].text,
+              "Tavro could not write its settings file (Not a directory):\r\n\r\n" +
+                  settingsFolder +
+                  "TAVRO.INI\r\n\r\nThe file has been left as it was, so the folders and "
+                  "settings of this session have not been saved.");
     EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Exclamation);
     EXPECT_EQ(endedWith, 0);
 }
