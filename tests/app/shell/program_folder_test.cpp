@@ -17,6 +17,7 @@
 
 #include "app/greetings.h"
 #include "app/shell/program.h"
+#include "database/data_file.h"
 #include "platform/clock.h"
 #include "platform/shell/help_viewer.h"
 #include "support/fixed_clock.h"
@@ -54,6 +55,12 @@ void helpSays(app::Program& program, const QString& part) {
 
 void nothingMore(app::Program&, const fs::path&) {}
 
+bool holdsTemporaryFile(const fs::path& folder) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (database::isTemporaryFileName(entry.path().filename().string())) return true;
+    return false;
+}
+
 class ProgramFolder : public testing::TestWithParam<FolderCase> {
   protected:
     QTemporaryDir root;
@@ -84,7 +91,7 @@ TEST_P(ProgramFolder, StartsAndFindsEveryShippedFile) {
     EXPECT_EQ(program.soundFile(), (folder / "tavro.wav").string());
     // The temporary file went beside the data file, not to the cache folder, and went again.
     EXPECT_FALSE(fs::exists(base / "cache"));
-    EXPECT_FALSE(fs::exists(folder / "Tavro.Tmp"));
+    EXPECT_FALSE(holdsTemporaryFile(folder));
     GetParam().check(program, folder);
 }
 
@@ -148,7 +155,8 @@ TEST(ProgramFolderOfTheRealProgram, ANameThatIsNotUtf8IsKeptAsTheSystemGivesIt) 
     testing_support::startRealProgram(tavro, root.path() + "/tavro", config,
                                       root.path() + "/cache");
     ASSERT_TRUE(tavro.waitForStarted());
-    EXPECT_TRUE(reads.waitFor("Tavro.Tmp")) << "the data was not expanded beside it";
+    EXPECT_TRUE(reads.waitFor(database::isTemporaryFileName))
+        << "the data was not expanded beside it";
     EXPECT_TRUE(reads.waitFor("tavro.wav")) << "the jingle was not found";
     tavro.terminate();
     ASSERT_TRUE(tavro.waitForFinished(20000));
@@ -156,7 +164,7 @@ TEST(ProgramFolderOfTheRealProgram, ANameThatIsNotUtf8IsKeptAsTheSystemGivesIt) 
     EXPECT_EQ(tavro.exitCode(), 0);
     // Written at the end: start-up got past the data to the main window.
     EXPECT_TRUE(QFile::exists(config + "/tavro/TAVRO.INI"));
-    EXPECT_FALSE(fs::exists(folder / "Tavro.Tmp"));
+    EXPECT_FALSE(holdsTemporaryFile(folder));
 }
 
 }  // namespace
