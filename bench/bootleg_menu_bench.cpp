@@ -100,19 +100,10 @@ double plainPass() {
     });
 }
 
-// Each iteration runs the plain loop too, untimed, right before: the ratio compares the
-// two under the same load.
 void BM_BootlegMenuAt200000Folders(benchmark::State& state) {
     if (!session().ok()) return state.SkipWithError("the program did not start");
-    double plain = 0;
-    const double ours = bench_support::timedPasses(state, [&] {
-        plain += plainPass();
-        return menuPass(state);
-    });
-    plain /= static_cast<double>(state.iterations());
+    bench_support::timedBesidePlain(state, plainPass, [&] { return menuPass(state); });
     state.counters["folders"] = kFolders;
-    state.counters["plain_ms"] = plain * 1000;
-    state.counters["x_plain"] = ours / plain;
 }
 BENCHMARK(BM_BootlegMenuAt200000Folders)
     ->UseManualTime()

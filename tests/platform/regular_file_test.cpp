@@ -31,14 +31,17 @@ std::string contents(const std::string& path) {
     return all.str();
 }
 
+// A folder of the test's own, which the ordinary user may enter.
+fs::path newFolder() {
+    std::string name = (fs::temp_directory_path() / "tavro_file_XXXXXX").string();
+    if (!::mkdtemp(name.data())) throw std::runtime_error("no temporary folder");
+    fs::permissions(name, fs::perms(0755));
+    return name;
+}
+
 class RegularFile : public testing::Test {
   protected:
-    fs::path folder;
-    RegularFile() {
-        std::string name = (fs::temp_directory_path() / "tavro_file_XXXXXX").string();
-        if (!::mkdtemp(name.data())) throw std::runtime_error("no temporary folder");
-        folder = name;
-    }
+    fs::path folder = newFolder();
     ~RegularFile() override { fs::remove_all(folder); }
 
     std::string write(const char* name, const std::string& bytes) {
@@ -245,13 +248,7 @@ platform::WriteCalls allocateFails(int error) {
 
 class WriteFailure : public testing::TestWithParam<WriteCase> {
   protected:
-    fs::path root;
-    WriteFailure() {
-        std::string name = (fs::temp_directory_path() / "tavro_write_XXXXXX").string();
-        if (!::mkdtemp(name.data())) throw std::runtime_error("no temporary folder");
-        root = name;
-        fs::permissions(root, fs::perms(0755));
-    }
+    fs::path root = newFolder();
     ~WriteFailure() override {
         std::error_code ec;
         disk.reset();
