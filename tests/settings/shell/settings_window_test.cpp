@@ -125,7 +125,7 @@ TEST_F(SettingsFileTest, AShortDamagedOrBinaryFileStartsNormally) {
         {"a key naming no entry", kHead + "1\r\n199\r\n\r\n-----\r\n"},
         {"a key into an empty list", kHead + "1\r\n3999\r\n\r\n-----\r\n"},
         {"a key beyond any number", kHead + "1\r\n19999999999999999999\r\n\r\n-----\r\n"},
-        {"binary", QByteArray("\x00\xff\r\n\x7f\r\r\n\xfe\xfe\xfe\n\x00\x01", 16)},
+        {"binary", QByteArray("\x00\xff\r\n\x7f\r\r\n\xfe\xfe\xfe\n\x00\x01", 14)},
     };
     for (const auto& [what, bytes] : files) {
         writeSettings(bytes);
