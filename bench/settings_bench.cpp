@@ -99,19 +99,10 @@ double settingsPass(benchmark::State& state) {
     return seconds;
 }
 
-// Each iteration runs the plain pass too, untimed, right before: the ratio compares the
-// two under the same load, whatever else the machine is doing.
 void BM_SettingsReadAppliedAndWritten(benchmark::State& state) {
     if (!session().ok()) return state.SkipWithError("the program did not start");
-    double plain = 0;
-    const double ours = bench_support::timedPasses(state, [&] {
-        plain += plainPass();
-        return settingsPass(state);
-    });
-    plain /= static_cast<double>(state.iterations());
+    bench_support::timedBesidePlain(state, plainPass, [&] { return settingsPass(state); });
     state.counters["lines"] = static_cast<double>(session().program->faveArray().lines.size());
-    state.counters["plain_ms"] = plain * 1000;
-    state.counters["x_plain"] = ours / plain;
 }
 BENCHMARK(BM_SettingsReadAppliedAndWritten)
     ->UseManualTime()

@@ -39,6 +39,21 @@ double timedPasses(benchmark::State& state, Pass&& pass) {
     return seconds / runs;
 }
 
+// Each iteration runs the plain pass too, untimed, right before ours: the ratio compares the
+// two under the same load, whatever else the machine is doing. Each pass returns its own
+// seconds; the plain mean goes to the counter plain_ms and the ratio to x_plain.
+template <class Plain, class Ours>
+void timedBesidePlain(benchmark::State& state, Plain&& plain, Ours&& ours) {
+    double plainSeconds = 0;
+    const double mean = timedPasses(state, [&] {
+        plainSeconds += plain();
+        return ours();
+    });
+    plainSeconds /= static_cast<double>(state.iterations());
+    state.counters["plain_ms"] = plainSeconds * 1000;
+    state.counters["x_plain"] = mean / plainSeconds;
+}
+
 // The mean that a pair's first benchmark keeps for the second to divide by; the second,
 // run without the first (a filter), measures it itself.
 class Baseline {

@@ -27,9 +27,10 @@ std::string usage() {
            "  TAVRO.INI  the settings and folders, in $XDG_CONFIG_HOME/tavro/\n"
            "             (~/.config/tavro/), with the lock tavro.lock that keeps Tavro\n"
            "             to one running copy\n"
-           "  Tavro.Tmp  the data while it is read at start-up, beside the program or,\n"
-           "             when that folder is read-only, in $XDG_CACHE_HOME/tavro/\n"
-           "             (~/.cache/tavro/)\n";
+           "  Tavro-*.Tmp\n"
+           "             the data while it is read at start-up, a file for each start,\n"
+           "             beside the program or, when that folder is read-only, in\n"
+           "             $XDG_CACHE_HOME/tavro/ (~/.cache/tavro/)\n";
 }
 
 }  // namespace

@@ -27,13 +27,26 @@ struct Enabled {
 
 Enabled enabledCommands(const Standing& standing);
 
-// One entry of the "&Add This Song..." submenu: the folder's name and the index of its line.
-struct FolderChoice {
-    std::string caption;
-    int folder = 0;
-    bool operator==(const FolderChoice&) const = default;
+// The index of every folder line, in order: the folders the "&Add This Song..." submenu
+// offers, each entry tagged with its index; the shell shows "[no folders]", disabled, for none.
+std::vector<int> folderLines(const std::vector<std::string>& lines);
+
+// Most entries one menu of folders holds. Beyond that the submenu shows runs of folders,
+// each a submenu of its own made when it opens, and runs of runs beyond that: Qt takes a
+// time that grows with the square of a menu's entries to make it, and a menu of 200 000
+// folders would take seconds to open, and scroll off any screen.
+inline constexpr int kMenuEntries = 500;
+
+// An entry of such a menu: count folders from the first on, numbered by their order among
+// the folders. One folder is an entry of its own; more are a run.
+struct MenuRun {
+    int first = 0;
+    int count = 1;
+    bool operator==(const MenuRun&) const = default;
 };
-// Every folder, in order; the shell shows "[no folders]", disabled, for none.
-std::vector<FolderChoice> folderChoices(const std::vector<std::string>& lines);
+// The entries that show count folders from the first on in one menu: each folder when they
+// are at most `most`, else runs of most, most * most, ... folders (as few as keep the menu
+// within `most` entries), the last run taking what is left.
+std::vector<MenuRun> menuRuns(int first, int count, int most = kMenuEntries);
 
 }  // namespace folders

@@ -35,7 +35,7 @@ TEST(CommandLineAnswer, TheHelpNamesTheSwitchAndTheFilesWithTheirFolders) {
     for (const char* part : {"Usage: tavro [/F]", "  /F ", "--help", "--version", "TAVRO.DAT",
                              "TAVRO.HLP", "tavro.wav", "beside the program", "TAVRO.INI",
                              "$XDG_CONFIG_HOME/tavro/", "~/.config/tavro/", "tavro.lock",
-                             "Tavro.Tmp", "$XDG_CACHE_HOME/tavro/", "~/.cache/tavro/"})
+                             "Tavro-*.Tmp", "$XDG_CACHE_HOME/tavro/", "~/.cache/tavro/"})
         EXPECT_NE(help.find(part), std::string::npos) << part;
     // Short enough for a terminal: no line wider than 80 columns.
     for (size_t start = 0, end; start < help.size(); start = end + 1) {

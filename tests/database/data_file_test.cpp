@@ -1,11 +1,17 @@
 // The data file as start-up finds it on disk: odd file kinds, odd sizes, file modes and a
-// program folder that cannot be written. Loads that could hang or crash run in a child.
+// program folder that cannot be written, two starts at once. Loads that could hang or crash
+// run in a child.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -13,6 +19,7 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data_folder.h"
@@ -150,28 +157,88 @@ TEST_F(DataFolderTest, AnUnreadableFileGivesTheRealReason) {
     EXPECT_EQ(report.text, "Permission denied: " + folder + "TAVRO.DAT");
 }
 
-TEST_F(DataFolderTest, AMissingFileStillRemovesTemporaryFilesLeftBehind) {
-    write("Tavro.Tmp", kText);
+// What killed starts left goes, whatever the load comes to: the one name of earlier
+// versions, and starts' own names that no running start holds. A running start's file
+// stays, as does every file of the user's own, whose names are not the loader's.
+TEST_F(DataFolderTest, OnlyWhatKilledStartsLeftIsRemoved) {
     fs::create_directories(cachePath);
-    writeFile(cachePath / "Tavro.Tmp", kText);
-    EXPECT_EQ(load().error, "No such file or directory: " + folder + "TAVRO.DAT");
-    EXPECT_FALSE(tempFileLeft());
+    const fs::path left[] = {programPath / "Tavro.Tmp", programPath / "Tavro-0123456789ab.Tmp",
+                             cachePath / "Tavro.Tmp", cachePath / "Tavro-fedcba987654.Tmp"};
+    const fs::path own[] = {programPath / "tavro.tmp",
+                            programPath / "TAVRO.TMP",
+                            cachePath / "tavro.TMP",
+                            programPath / "Tavro-notes.Tmp",
+                            programPath / "Tavro-0123456789AB.Tmp",
+                            programPath / "Tavro-0123456789ab.Tmp.bak"};
+    const fs::path running = programPath / "Tavro-00000000beef.Tmp";
+    writeFile(running, kText);
+    const int held = ::open(running.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    for (bool good : {true, false}) {
+        for (const fs::path& file : left) writeFile(file, kText);
+        for (const fs::path& file : own) writeFile(file, "mine");
+        if (good)
+            write("TAVRO.DAT", compressed(kText));
+        else
+            fs::remove(programPath / "TAVRO.DAT");
+        EXPECT_EQ(load().ok(), good);
+        for (const fs::path& file : left) EXPECT_FALSE(fs::exists(file)) << file << " " << good;
+        for (const fs::path& file : own) EXPECT_TRUE(fs::exists(file)) << file << " " << good;
+        EXPECT_TRUE(fs::exists(running)) << good;
+    }
+    ::close(held);
 }
 
-// The clean-up takes only the name the loader writes: files of the user's own whose names
-// differ from it in case stay, beside the program and in the cache folder.
-TEST_F(DataFolderTest, TheUsersOwnFilesOfAnotherCaseStay) {
-    write("TAVRO.DAT", compressed(kText));
-    fs::create_directories(cachePath);
-    const fs::path own[] = {programPath / "tavro.tmp", programPath / "TAVRO.TMP",
-                            cachePath / "tavro.TMP"};
-    for (const fs::path& file : own) writeFile(file, "mine");
-    for (bool good : {true, false}) {
-        if (!good) fs::remove(programPath / "TAVRO.DAT");
-        EXPECT_EQ(load().ok(), good);
-        EXPECT_FALSE(tempFileLeft());
-        for (const fs::path& file : own) EXPECT_TRUE(fs::exists(file)) << file << " " << good;
+// Two starts of one program folder at the same moment, as two accounts start a shared
+// copy: each expands the data into a file of its own, and neither takes the other's for a
+// leftover. Many pairs, since one pair rarely meets the other half way.
+TEST_F(DataFolderTest, TwoStartsAtOnceBothLoad) {
+    writeFile(programPath / "TAVRO.DAT", readFile(TAVRO_BUILD_DIR "/TAVRO.DAT"));
+    constexpr int kPairs = 60;
+    int failed = 0;
+    std::string firstFailure;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        // Both wait at the closed end of one pipe, and go together when it opens.
+        int gun[2];
+        ASSERT_EQ(::pipe2(gun, O_CLOEXEC), 0);
+        std::vector<std::pair<pid_t, int>> starts;
+        for (int k = 0; k < 2; ++k) {
+            int report[2];
+            ASSERT_EQ(::pipe2(report, O_CLOEXEC), 0);
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(gun[1]);
+                char go;
+                if (::read(gun[0], &go, 1) < 0) ::_exit(1);
+                const std::string error = load().error;
+                const ssize_t n = ::write(report[1], error.data(), error.size());
+                ::_exit(n == static_cast<ssize_t>(error.size()) ? 0 : 1);
+            }
+            ::close(report[1]);
+            starts.emplace_back(pid, report[0]);
+        }
+        ::close(gun[0]);
+        ::close(gun[1]);
+        for (const auto& [pid, fd] : starts) {
+            std::string error;
+            pollfd p{fd, POLLIN, 0};
+            for (char buffer[512]; ::poll(&p, 1, 20000) > 0;) {
+                const ssize_t n = ::read(fd, buffer, sizeof buffer);
+                if (n <= 0) break;
+                error.append(buffer, static_cast<std::size_t>(n));
+            }
+            ::close(fd);
+            ::kill(pid, SIGKILL);  // one that hangs; an ended one is only reaped
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            const bool loaded = WIFEXITED(status) && WEXITSTATUS(status) == 0 && error.empty();
+            if (!loaded && failed++ == 0) firstFailure = error.empty() ? "no report" : error;
+        }
     }
+    EXPECT_EQ(failed, 0) << "of " << 2 * kPairs << " starts, first: " << firstFailure;
+    EXPECT_FALSE(tempFileLeft());
 }
 
 struct ReadOnlyCase {
@@ -223,7 +290,7 @@ TEST_F(DataFolderTest, NoWritableFolderForTheTemporaryFileSaysWhereItWasTried) {
     if (report.ending == ChildReport::NotPermitted)
         GTEST_SKIP() << "cannot run as an ordinary user";
     ASSERT_EQ(report.ending, ChildReport::Reported) << describe(report);
-    EXPECT_EQ(report.text, "The temporary file Tavro.Tmp can be written neither in " + folder +
+    EXPECT_EQ(report.text, "The data's temporary file can be written neither in " + folder +
                                " (Permission denied) nor in " + cache + " (Permission denied).");
     EXPECT_FALSE(tempFileLeft());
 }

@@ -83,10 +83,13 @@ class DataFolderTest : public ::testing::Test {
         return database::loadDataFile(folder, cache, expanded);
     }
 
-    // The temporary file the loader writes, in the given folder.
+    // A temporary file of the loader's, in the given folder.
     static bool hasTempFile(const fs::path& where) {
         std::error_code ec;
-        return fs::exists(where / "Tavro.Tmp", ec);
+        for (auto it = fs::directory_iterator(where, ec); !ec && it != fs::directory_iterator();
+             it.increment(ec))
+            if (database::isTemporaryFileName(it->path().filename().string())) return true;
+        return false;
     }
     bool tempFileLeft() const { return hasTempFile(programPath) || hasTempFile(cachePath); }
 };

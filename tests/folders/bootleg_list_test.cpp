@@ -161,8 +161,41 @@ TEST(BootlegMenu, OffersWhatTheVisibleListAllows) {
 }
 
 TEST(BootlegMenu, OffersEveryFolderWithTheIndexOfItsLine) {
-    using C = folders::FolderChoice;
-    EXPECT_EQ(folders::folderChoices({"Live", " 5 x", " 6 y", "", "Studio"}),
-              (std::vector<C>{{"Live", 0}, {"", 3}, {"Studio", 4}}));
-    EXPECT_TRUE(folders::folderChoices({}).empty());
+    EXPECT_EQ(folders::folderLines({"Live", " 5 x", " 6 y", "", "Studio"}),
+              (std::vector<int>{0, 3, 4}));
+    EXPECT_TRUE(folders::folderLines({}).empty());
+}
+
+// A menu holds at most `most` entries: single folders while they fit, else runs as short as
+// keep it within that, each of a power of `most` folders.
+TEST(BootlegMenu, ManyFoldersComeInRuns) {
+    using R = folders::MenuRun;
+    const auto singles = [](int first, int count) {
+        std::vector<R> runs;
+        for (int k = first; k < first + count; ++k) runs.push_back({k, 1});
+        return runs;
+    };
+    const struct {
+        int first, count, most;
+        std::vector<R> runs;
+    } cases[] = {
+        {0, 0, 3, {}},
+        {0, 3, 3, singles(0, 3)},
+        {0, 4, 3, {{0, 3}, {3, 1}}},
+        {0, 9, 3, {{0, 3}, {3, 3}, {6, 3}}},
+        {0, 10, 3, {{0, 9}, {9, 1}}},
+        {9, 9, 3, {{9, 3}, {12, 3}, {15, 3}}},  // within a run: numbered among all folders
+        {12, 3, 3, singles(12, 3)},
+        {0, 500, 500, singles(0, 500)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(folders::menuRuns(c.first, c.count, c.most), c.runs)
+            << c.first << " " << c.count << " " << c.most;
+    // 200 000 folders are 400 runs of 500, and 1.67 million 7 runs of up to 250 000.
+    const std::vector<R> many = folders::menuRuns(0, 200000);
+    ASSERT_EQ(many.size(), 400u);
+    EXPECT_EQ(many.back(), (R{199500, 500}));
+    const std::vector<R> more = folders::menuRuns(0, 1670000);
+    ASSERT_EQ(more.size(), 7u);
+    EXPECT_EQ(more.back(), (R{1500000, 170000}));
 }

@@ -17,10 +17,16 @@ namespace {
 const QString kDialogTitle = QStringLiteral("Save/Append As...");
 const QString kFilter = QStringLiteral("Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
 
-// Appends all of bytes, creating the file when it is missing; false on any failure. A pipe
-// or device swapped in after the dialog is refused without being waited on.
-bool append(const QString& fileName, const std::string& bytes) {
-    return platform::appendToRegularFile(QFile::encodeName(fileName).toStdString(), bytes) == 0;
+// Appends all of bytes, creating the file when it is missing; empty when written, else why
+// not, and the file as it was. A pipe or device swapped in after the dialog is refused
+// without being waited on.
+QString append(const QString& fileName, const std::string& bytes) {
+    const platform::FileWrite written =
+        platform::appendToRegularFile(QFile::encodeName(fileName).toStdString(), bytes);
+    if (written.written()) return {};
+    QString why = QString::fromLocal8Bit(written.why);
+    why[0] = why[0].toUpper();
+    return why;
 }
 }  // namespace
 
@@ -40,10 +46,11 @@ void saveArticle(const ArticleParts& parts, QString& lastFolder) {
                                                        /*refuseReadOnly=*/true,
                                                        /*pathMustExist=*/true});
     if (!chosen || chosen->isEmpty()) return;
-    if (!append(*chosen, articleText(article))) {
-        platform::prompts().message(&parts.window,
-                                    "There was an error writing to the file " + *chosen + ".",
-                                    platform::Icon::Exclamation);
+    if (const QString why = append(*chosen, articleText(article)); !why.isEmpty()) {
+        platform::prompts().message(
+            &parts.window,
+            "There was an error writing to the file " + *chosen + ".\r\n\r\n" + why + ".",
+            platform::Icon::Exclamation);
         return;
     }
     lastFolder = QFileInfo(*chosen).absolutePath();

@@ -50,8 +50,10 @@ void Bootlegs::connectMenus() {
              {menus.DeleteIt, menus.RenameFolder, menus.NewFolder, menus.MoveUp, menus.MoveDown})
             command->setEnabled(true);
     });
-    connect(menus.AddSong2, &QMenu::triggered, this,
-            [this](QAction* entry) { addSong(entry->data().toInt()); });
+    // A run of folders only opens; the entries of its folders come here too.
+    connect(menus.AddSong2, &QMenu::triggered, this, [this](QAction* entry) {
+        if (const int folder = entry->data().toInt(); folder >= 0) addSong(folder);
+    });
     connect(menus.NewFolder, &QAction::triggered, this, &Bootlegs::createFolder);
     connect(menus.RenameFolder, &QAction::triggered, this, &Bootlegs::rename);
     connect(menus.DeleteIt, &QAction::triggered, this, &Bootlegs::deleteItem);
@@ -94,17 +96,15 @@ void Bootlegs::prepareMenu() {
         delete menus.AddSong.back();
         menus.AddSong.pop_back();
     }
-    const std::vector<FolderChoice> choices = folderChoices(m_parts.store.lines);
+    qDeleteAll(m_runs);
+    m_runs.clear();
+    m_folders = folderLines(m_parts.store.lines);
     QAction* first = menus.AddSong.front();
-    first->setText(choices.empty() ? QStringLiteral("[no folders]") : caption(choices[0].caption));
-    first->setData(choices.empty() ? -1 : choices[0].folder);
-    first->setEnabled(!choices.empty());
-    for (size_t k = 1; k < choices.size(); ++k) {
-        QAction* entry = menus.AddSong2->addAction(caption(choices[k].caption));
-        entry->setObjectName(QStringLiteral("AddSong(%1)").arg(k));
-        entry->setData(choices[k].folder);
-        menus.AddSong.push_back(entry);
-    }
+    first->setVisible(m_folders.size() <= static_cast<size_t>(kMenuEntries));
+    first->setText(QStringLiteral("[no folders]"));
+    first->setData(-1);
+    first->setEnabled(false);
+    offerFolders(*menus.AddSong2, 0, static_cast<int>(m_folders.size()));
 
     const Enabled enabled = enabledCommands(standing());
     menus.AddSong2->menuAction()->setEnabled(enabled.addSong);
@@ -113,6 +113,32 @@ void Bootlegs::prepareMenu() {
     menus.NewFolder->setEnabled(enabled.newFolder);
     menus.MoveUp->setEnabled(enabled.moveUp);
     menus.MoveDown->setEnabled(enabled.moveDown);
+}
+
+void Bootlegs::offerFolders(QMenu& menu, int first, int count) {
+    ui::MainMenus& menus = m_parts.menus;
+    const bool top = &menu == menus.AddSong2;
+    const auto name = [this](int k) {
+        return caption(m_parts.store.lines[static_cast<size_t>(m_folders[static_cast<size_t>(k)])]);
+    };
+    for (const MenuRun& run : menuRuns(first, count)) {
+        if (run.count > 1) {
+            QMenu* more = menu.addMenu(name(run.first) + QStringLiteral(" \u2013 ") +
+                                       name(run.first + run.count - 1));
+            more->menuAction()->setData(-1);
+            if (top) m_runs.push_back(more);
+            connect(more, &QMenu::aboutToShow, this, [this, more, run] {
+                if (more->isEmpty()) offerFolders(*more, run.first, run.count);
+            });
+            continue;
+        }
+        QAction* entry = top && run.first == 0 ? menus.AddSong.front() : menu.addAction(QString());
+        if (top && run.first > 0) menus.AddSong.push_back(entry);
+        entry->setObjectName(QStringLiteral("AddSong(%1)").arg(run.first));
+        entry->setText(name(run.first));
+        entry->setData(m_folders[static_cast<size_t>(run.first)]);
+        entry->setEnabled(true);
+    }
 }
 
 void Bootlegs::addSong(int folder) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class QMenu;
 class QWidget;
 
 namespace browse {
@@ -52,7 +53,8 @@ class Bootlegs : public QObject {
     void rebuildFolders();
     // Start-up: the settings file's folder lines join the store, and list 3 shows them.
     void restoreFolders(const std::vector<std::string>& lines);
-    // The menu opens: its submenu of folders, and which commands it offers.
+    // The menu opens: its submenu of folders, and which commands it offers. Many folders
+    // come in runs, each a submenu of its own whose entries are made as it opens.
     void prepareMenu();
 
     // The commands; each does nothing when the menu would not offer it.
@@ -70,8 +72,12 @@ class Bootlegs : public QObject {
     // List 3 from the store after count lines came in at index at (negative: went).
     void redraw(int at, int count);
     void moveSong(int step);
+    // Fills menu with count folders from the first on (numbered among the folders).
+    void offerFolders(QMenu& menu, int first, int count);
 
     BootlegParts m_parts;
+    std::vector<int> m_folders;  // the folder lines, as the menu last opened
+    std::vector<QMenu*> m_runs;  // the submenu's runs of folders, as it last opened
 };
 
 }  // namespace folders

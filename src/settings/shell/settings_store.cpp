@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <cstring>
 
 namespace settings {
 
@@ -14,10 +13,9 @@ SettingsRead readSettingsFile(const QString& path, const platform::FileReader& r
                              : platform::readRegularFile(name, kMaxSettingsBytes));
 }
 
-QString writeSettingsFile(const QString& path, const Settings& settings) {
-    const int error =
-        platform::replaceRegularFile(QFile::encodeName(path).toStdString(), settings.serialize());
-    return error == 0 ? QString() : QString::fromLocal8Bit(std::strerror(error));
+platform::FileWrite writeSettingsFile(const QString& path, const Settings& settings) {
+    return platform::replaceRegularFile(QFile::encodeName(path).toStdString(),
+                                        settings.serialize());
 }
 
 void removeLeftovers(const QString& path) {

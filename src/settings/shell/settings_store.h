@@ -17,8 +17,7 @@ inline constexpr std::size_t kMaxSettingsBytes = std::size_t{16} << 20;
 
 SettingsRead readSettingsFile(const QString& path,
                               const platform::FileReader& read = platform::FileReader());
-// Empty when the file was written; otherwise the platform's reason why not.
-QString writeSettingsFile(const QString& path, const Settings& settings);
+platform::FileWrite writeSettingsFile(const QString& path, const Settings& settings);
 // Removes what a write killed before its rename left beside path, and nothing else: a name
 // of the user's own, a copy renamed as the file's first lines advise, say, stays.
 void removeLeftovers(const QString& path);

@@ -12,6 +12,22 @@ namespace {
 constexpr std::array<double, 3> kTextPoints = {7, 8.25, 9.75};
 }
 
+QString notSavedMessage(NotSaved what, const QString& file, const QString& why) {
+    const QString failure = what == NotSaved::Unreadable
+                                ? QStringLiteral("could not read its settings file when it started")
+                                : QStringLiteral("could not write its settings file");
+    const QString outcome =
+        what == NotSaved::Damaged
+            ? QStringLiteral(
+                  "The folders and settings of this session have not been saved, and "
+                  "the file may be damaged: rename or delete it if Tavro misbehaves "
+                  "when it starts again.")
+            : QStringLiteral(
+                  "The file has been left as it was, so the folders and settings of "
+                  "this session have not been saved.");
+    return "Tavro " + failure + " (" + why + "):\r\n\r\n" + file + "\r\n\r\n" + outcome;
+}
+
 UserSettings::UserSettings(UserSettingsParts parts, QObject* parent)
     : QObject(parent), m_parts(std::move(parts)) {
     for (int p = 0; p < static_cast<int>(m_parts.textSize.size()); ++p)
@@ -42,17 +58,17 @@ QString UserSettings::save(const std::string& reopenKey,
                            const std::vector<std::string>& folderLines) const {
     if (!m_restored) return {};
     if (!m_unreadable.isEmpty())
-        return "Tavro could not read its settings file when it started (" + m_unreadable +
-               "):\r\n\r\n" + m_parts.file +
-               "\r\n\r\nThe file has been left as it was, so the folders and settings of this "
-               "session have not been saved.";
+        return notSavedMessage(NotSaved::Unreadable, m_parts.file, m_unreadable);
     Settings now;
     now.showGraphics = m_parts.showGraphics.isChecked();
     now.reopenKey = reopenKey;
     for (int p = 0; p < static_cast<int>(m_parts.textSize.size()) && !now.textSize; ++p)
         if (m_parts.textSize[static_cast<size_t>(p)]->isChecked()) now.textSize = p;
     now.folderLines = folderLines;
-    return writeSettingsFile(m_parts.file, now);
+    const platform::FileWrite written = writeSettingsFile(m_parts.file, now);
+    if (written.written()) return {};
+    return notSavedMessage(written.damaged ? NotSaved::Damaged : NotSaved::Failed, m_parts.file,
+                           QString::fromLocal8Bit(written.why));
 }
 
 }  // namespace settings

@@ -23,8 +23,18 @@ class TextPane;
 
 namespace settings {
 
+// Why the end left the settings file unwritten.
+enum class NotSaved {
+    Unreadable,  // it could not be read at the start, so it may hold folders this run lacks
+    Failed,      // writing it failed, and the one there is as it was
+    Damaged,     // writing it in place failed, and its old text could not be put back
+};
+// What the user is told of it: the file, why (the system's reason), and what became of
+// this session's folders and settings and of the file there. Every such text comes from here.
+QString notSavedMessage(NotSaved what, const QString& file, const QString& why);
+
 struct UserSettingsParts {
-    QString file;  // the settings file
+    QString file;                   // the settings file
     platform::FileReader readFile;  // how it is read; empty: from the disk
     QAction& showGraphics;
     std::array<QAction*, 3> textSize;
@@ -41,9 +51,8 @@ class UserSettings : public QObject {
     // belong. Nothing in the file can stop it.
     Settings restore();
     // The end: writes the file whole, or leaves the one there. Empty when written, else
-    // what to tell the user: the platform's reason, or that a file which could not be read
-    // at the start was left as it was. Before restore() nothing is written: the file still
-    // holds folders that this run never read.
+    // what to tell the user (notSavedMessage). Before restore() nothing is written: the
+    // file still holds folders that this run never read.
     QString save(const std::string& reopenKey, const std::vector<std::string>& folderLines) const;
 
     // A Text Size item, 0 to 2: Arial at 7, 8.25 or 9.75 points on the four panes, that

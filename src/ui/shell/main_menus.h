@@ -1,7 +1,8 @@
 #pragma once
 // The main window's menu bar under the names of its items. Each QMenu and QAction has
 // its name as objectName; "&Search" and "Boot&legs" do their work when they open
-// (QMenu::aboutToShow). AddSong grows to one item per folder, AddSong(0) first.
+// (QMenu::aboutToShow). AddSong grows to one item per folder, AddSong(0) first, while the
+// folders fit in one menu; more come in runs of folders, submenus that AddSong leaves out.
 // ShowGraphics and TextSize(0..2) carry check marks; Qt flips a mark itself before it
 // emits triggered(), so a handler reads the new state, or sets all three sizes itself.
 

@@ -1,7 +1,7 @@
 // The program folder as a careless user or a hostile disk leaves it: what stands in the
 // place of the jingle or the help file, a file of the user's own beside the temporary one,
-// and a folder whose name is not valid UTF-8. Start-up never hangs or stops over it, and
-// every shipped file is still found.
+// a folder whose name is not valid UTF-8, and two accounts starting one copy at once.
+// Start-up never hangs or stops over it, and every shipped file is still found.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -17,6 +17,7 @@
 
 #include "app/greetings.h"
 #include "app/shell/program.h"
+#include "database/data_file.h"
 #include "platform/clock.h"
 #include "platform/shell/help_viewer.h"
 #include "support/fixed_clock.h"
@@ -54,6 +55,12 @@ void helpSays(app::Program& program, const QString& part) {
 
 void nothingMore(app::Program&, const fs::path&) {}
 
+bool holdsTemporaryFile(const fs::path& folder) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (database::isTemporaryFileName(entry.path().filename().string())) return true;
+    return false;
+}
+
 class ProgramFolder : public testing::TestWithParam<FolderCase> {
   protected:
     QTemporaryDir root;
@@ -84,7 +91,7 @@ TEST_P(ProgramFolder, StartsAndFindsEveryShippedFile) {
     EXPECT_EQ(program.soundFile(), (folder / "tavro.wav").string());
     // The temporary file went beside the data file, not to the cache folder, and went again.
     EXPECT_FALSE(fs::exists(base / "cache"));
-    EXPECT_FALSE(fs::exists(folder / "Tavro.Tmp"));
+    EXPECT_FALSE(holdsTemporaryFile(folder));
     GetParam().check(program, folder);
 }
 
@@ -148,7 +155,8 @@ TEST(ProgramFolderOfTheRealProgram, ANameThatIsNotUtf8IsKeptAsTheSystemGivesIt) 
     testing_support::startRealProgram(tavro, root.path() + "/tavro", config,
                                       root.path() + "/cache");
     ASSERT_TRUE(tavro.waitForStarted());
-    EXPECT_TRUE(reads.waitFor("Tavro.Tmp")) << "the data was not expanded beside it";
+    EXPECT_TRUE(reads.waitFor(database::isTemporaryFileName))
+        << "the data was not expanded beside it";
     EXPECT_TRUE(reads.waitFor("tavro.wav")) << "the jingle was not found";
     tavro.terminate();
     ASSERT_TRUE(tavro.waitForFinished(20000));
@@ -156,7 +164,68 @@ TEST(ProgramFolderOfTheRealProgram, ANameThatIsNotUtf8IsKeptAsTheSystemGivesIt) 
     EXPECT_EQ(tavro.exitCode(), 0);
     // Written at the end: start-up got past the data to the main window.
     EXPECT_TRUE(QFile::exists(config + "/tavro/TAVRO.INI"));
-    EXPECT_FALSE(fs::exists(folder / "Tavro.Tmp"));
+    EXPECT_FALSE(holdsTemporaryFile(folder));
+}
+
+// Two accounts start one shared copy, whose folder both may write, at the same moment: both
+// get to their main windows (each reads its settings file there) and both end in order.
+// Many pairs, since a start rarely meets the other half way.
+TEST(ProgramFolderOfTheRealProgram, TwoAccountsStartingOneCopyAtOnceBothGetGoing) {
+    if (!app::birthdayGreetings(platform::SystemClock().today()).empty())
+        GTEST_SKIP() << "a member's birthday greeting waits for a click before start-up goes on";
+    QTemporaryDir root;
+    ASSERT_TRUE(QFile::setPermissions(
+        root.path(), QFile::permissions(root.path()) | QFile::ReadOther | QFile::ExeOther));
+    const fs::path base = QFile::encodeName(root.path()).toStdString();
+    const fs::path folder = base / "shared";
+    const QString executable =
+        QString::fromStdString(testing_support::shipProgram(folder).string());
+    fs::permissions(folder, fs::perms::all);
+    struct Account {
+        QString config, cache;
+        bool nobody;
+    };
+    std::vector<Account> accounts;
+    for (bool nobody : {false, true}) {
+        const QString home = root.path() + (nobody ? "/nobody" : "/own");
+        Account account{home + "/config", home + "/cache", nobody};
+        ASSERT_TRUE(QDir().mkpath(account.config + "/tavro") && QDir().mkpath(account.cache));
+        QFile settings(account.config + "/tavro/TAVRO.INI");
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.close();
+        if (nobody && ::geteuid() == 0) {
+            for (const QString& path : {home, account.config, account.config + "/tavro",
+                                        settings.fileName(), account.cache})
+                ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        }
+        accounts.push_back(account);
+    }
+
+    constexpr int kPairs = 50;
+    int stuck = 0;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        std::vector<std::unique_ptr<testing_support::ReadWatch>> watches;
+        std::vector<std::unique_ptr<QProcess>> starts;
+        for (const Account& account : accounts) {
+            watches.push_back(
+                std::make_unique<testing_support::ReadWatch>(account.config + "/tavro"));
+            starts.push_back(std::make_unique<QProcess>());
+        }
+        for (size_t k = 0; k < accounts.size(); ++k)
+            testing_support::startRealProgram(*starts[k], executable, accounts[k].config,
+                                              accounts[k].cache, {.asNobody = accounts[k].nobody});
+        for (size_t k = 0; k < accounts.size(); ++k) {
+            ASSERT_TRUE(starts[k]->waitForStarted());
+            if (!watches[k]->waitFor("TAVRO.INI", 10000)) ++stuck;
+            starts[k]->terminate();
+        }
+        for (const std::unique_ptr<QProcess>& start : starts) {
+            if (!start->waitForFinished(10000)) start->kill();
+            start->waitForFinished(10000);
+        }
+    }
+    EXPECT_EQ(stuck, 0) << "of " << 2 * kPairs << " starts never got to the main window";
+    EXPECT_FALSE(holdsTemporaryFile(folder));
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 
 #include "browse/shell/browse_fixture.h"
 #include "browse/shell/browser.h"
 #include "platform/shell/prompts.h"
+#include "support/small_disk.h"
 
 using testing_support::BrowseFixture;
 
@@ -173,12 +175,21 @@ TEST_F(ExportArticle, AFileThatCannotBeWrittenIsReportedAndNothingElseChanges) {
     showEntry(1, 1);
     const QString title = c().title.Title->text(), lyrics = c().song.SongText->toPlainText();
     const int current = model(1).current();
-    for (const QString& bad : {folder.chopped(1), folder + "plain/article.txt", folder + "pipe.txt",
-                               folder + "null.txt"}) {
+    const struct {
+        QString file;
+        QString why;
+    } cases[] = {
+        {folder.chopped(1), "It is a folder, not a file."},
+        {folder + "plain/article.txt", "Not a directory."},
+        {folder + "pipe.txt", "It is a pipe, not a file."},
+        {folder + "null.txt", "It is a device, not a file."},
+    };
+    for (const auto& bad : cases) {
         prompts.shown.clear();
-        save(bad);
-        ASSERT_EQ(prompts.shown.size(), 1u) << bad.toStdString();
-        EXPECT_EQ(prompts.shown[0].text, "There was an error writing to the file " + bad + ".");
+        save(bad.file);
+        ASSERT_EQ(prompts.shown.size(), 1u) << bad.file.toStdString();
+        EXPECT_EQ(prompts.shown[0].text,
+                  "There was an error writing to the file " + bad.file + ".\r\n\r\n" + bad.why);
         EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Exclamation);
     }
     EXPECT_EQ(page(), 2);
@@ -186,6 +197,28 @@ TEST_F(ExportArticle, AFileThatCannotBeWrittenIsReportedAndNothingElseChanges) {
     EXPECT_EQ(c().song.SongText->toPlainText(), lyrics);
     EXPECT_EQ(model(1).current(), current);
     EXPECT_EQ(contents(folder + "plain"), "");
+}
+
+// A disk that takes part of the article and then no more: the file is cut back to what it
+// held, and the box gives the system's reason.
+TEST_F(ExportArticle, AFullDiskLeavesTheFileAsItWasAndSaysWhy) {
+    testing_support::SmallDisk disk(QFile::encodeName(folder).toStdString());
+    if (disk.error() != 0)
+        GTEST_SKIP() << "mounting a small tmpfs needs root: " << std::strerror(disk.error());
+    const QString file = folder + "articles.txt";
+    QFile earlier(file);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    const QByteArray before(4000, 'x');  // most of one block: the song's text needs another
+    earlier.write(before);
+    earlier.close();
+    ASSERT_TRUE(
+        testing_support::SmallDisk::fill(QFile::encodeName(folder + "filler").toStdString()));
+    showEntry(1, 1);
+    save(file);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text, "There was an error writing to the file " + file +
+                                         ".\r\n\r\nNo space left on device.");
+    EXPECT_EQ(contents(file), before);
 }
 
 // The dialog asks again rather than hand over a name it cannot take.

@@ -10,6 +10,8 @@
 #include <deque>
 
 #include "browse/shell/browse_fixture.h"
+#include "folders/bootleg_menu.h"
+#include "folders/shell/bootlegs.h"
 #include "folders/shell/folder_dialog.h"
 #include "ui/shell/main_menus.h"
 
@@ -177,6 +179,47 @@ TEST_F(Bootlegs, AFiledSongOpensItsRecordUnderItsOwnName) {
     showEntry(3, 1);
     EXPECT_EQ(c().title.Title->text(), "Quay");
     EXPECT_EQ(c().song.SongText->toPlainText(), "Down at the quay\nthe boats come home  ");
+}
+
+// More folders than a menu holds: the submenu offers runs of them, named by their first and
+// last folders, and a run opens into its folders, each of which files the song as one
+// entry of the submenu would.
+TEST_F(Bootlegs, ManyFoldersComeInRunsThatOpenIntoTheirFolders) {
+    constexpr int kFolders = 2 * folders::kMenuEntries + 3;
+    std::vector<std::string> saved;
+    for (int k = 0; k < kFolders; ++k) {
+        saved.push_back("Folder " + std::to_string(k));
+        if (k == 0) saved.push_back(" 45 Encore");
+    }
+    program->bootlegs()->restoreFolders(saved);
+    showEntry(1, 1);
+    QMenu* second = nullptr;
+    for (int opening = 0; opening < 2; ++opening) {
+        withMenuOpen([&] {
+            QStringList runs;
+            for (QAction* entry : menus().AddSong2->actions())
+                if (entry->isVisible()) runs << entry->text();
+            EXPECT_EQ(runs, (QStringList{QStringLiteral("Folder 0 \u2013 Folder 499"),
+                                         QStringLiteral("Folder 500 \u2013 Folder 999"),
+                                         QStringLiteral("Folder 1000 \u2013 Folder 1002")}));
+            second = menus().AddSong2->actions().at(2)->menu();
+        });
+    }
+    ASSERT_NE(second, nullptr);
+    second->popup(QPoint(0, 0));
+    const QList<QAction*> folders = second->actions();
+    second->hide();
+    ASSERT_EQ(folders.size(), folders::kMenuEntries);
+    EXPECT_EQ(folders.front()->text(), "Folder 500");
+    EXPECT_EQ(folders.back()->text(), "Folder 999");
+    typed.push_back("Quay");
+    folders.at(1)->trigger();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].caption, "Add Song");
+    // Folder 501 stands on line 502, after the first folder's song.
+    EXPECT_EQ(lines().at(502), "Folder 501");
+    EXPECT_EQ(lines().at(503), " 12 Quay");
+    EXPECT_EQ(lines().size(), saved.size() + 1);
 }
 
 TEST_F(Bootlegs, DeletingAsksAndNoLeavesEverything) {

@@ -1,9 +1,13 @@
 // What a hostile disk or a careless user can leave in the settings file's place, against
-// the real program: a file that was not read whole is never written over, a full disk is
-// reported in the system's own words, and what a killed write left behind is tidied away.
+// the real program: a file that was not read whole is never written over, a write that
+// fails (a full disk, in place too, a pipe put in the file's place) leaves the file as it was
+// and is reported with the file and the system's reason, and what a killed write left
+// behind is tidied away.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +25,7 @@
 #include "platform/clock.h"
 #include "settings/written_head.h"
 #include "support/shell/real_program.h"
+#include "support/small_disk.h"
 #include "ui/shell/main_menus.h"
 
 namespace {
@@ -31,24 +36,6 @@ const QByteArray kHead = testing_support::kWrittenHead;
 const QByteArray kSaved = kHead + "1\r\n014\r\n 1 \r\n-----\r\nLive\r\n 12 Harbour (live)\r\n";
 const QString kAdded = QStringLiteral("Added this run");
 
-// A small tmpfs over folder for as long as it lives; mounting takes root.
-class SmallDisk {
-  public:
-    explicit SmallDisk(const QString& folder) : m_folder(QFile::encodeName(folder)) {
-        m_error = ::mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=64k") == 0 ? 0 : errno;
-    }
-    ~SmallDisk() {
-        if (m_error == 0) ::umount2(m_folder.constData(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-    int error() const { return m_error; }
-
-  private:
-    QByteArray m_folder;
-    int m_error = 0;
-};
-
 class SettingsOnDisk;
 
 struct OnDiskCase {
@@ -56,7 +43,9 @@ struct OnDiskCase {
     void (*prepare)(SettingsOnDisk&);
     bool written;        // the end writes this run's folders
     const char* reason;  // what the user is told the file could not be read for, or ""
-    const char* failed;  // else the write's failure as the user is told it, or ""
+    const char* failed;  // else why it could not be written, as the user is told, or ""
+    // What happens to the file while the program runs, after it was read.
+    void (*whileRunning)(SettingsOnDisk&) = nullptr;
 };
 
 void PrintTo(const OnDiskCase& c, std::ostream* os) { *os << c.name; }
@@ -77,7 +66,7 @@ class SettingsOnDisk : public testing_support::ProgramFixture,
             return platform::readRegularFile(path, maxBytes, read);
         };
     }
-    std::optional<SmallDisk> disk;
+    std::optional<testing_support::SmallDisk> disk;
     QStringList usersOwn;  // files beside it that are the user's, not the program's
 };
 
@@ -104,6 +93,8 @@ void shortRead(SettingsOnDisk& t) {
     });
 }
 
+void writeSettingsOnly(SettingsOnDisk& t) { t.writeSettings(kSaved); }
+
 void fifo(SettingsOnDisk& t) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(t.file()).constData(), 0644), 0);
 }
@@ -121,16 +112,41 @@ void leftover(SettingsOnDisk& t) {
     }
 }
 
-void fullDisk(SettingsOnDisk& t) {
-    t.disk.emplace(t.folder());
+// The settings folder on a small tmpfs, holding bytes, and then no room at all.
+void fullDisk(SettingsOnDisk& t, const QByteArray& bytes) {
+    t.disk.emplace(QFile::encodeName(t.folder()).toStdString());
     if (t.disk->error() != 0)
         GTEST_SKIP() << "mounting a small tmpfs needs root: " << std::strerror(t.disk->error());
-    t.writeSettings(kSaved);
-    QFile filler(t.folder() + "filler");
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray block(4096, 'x');
-    while (filler.write(block) == block.size()) {
-    }
+    t.writeSettings(bytes);
+    ASSERT_TRUE(
+        testing_support::SmallDisk::fill(QFile::encodeName(t.folder() + "filler").toStdString()));
+}
+
+void fullDisk(SettingsOnDisk& t) { fullDisk(t, kSaved); }
+
+// The file rewritten in place, as in a folder the user may not write: the folder refuses
+// every new file, root's too. The file fills its last block, so that one more folder needs
+// a block the disk no longer has.
+void inPlaceOnAFullDisk(SettingsOnDisk& t) {
+    QByteArray bytes = kSaved;
+    while (bytes.size() < 4096 - 8) bytes += "Live\r\n";
+    bytes += QByteArray(4096 - 2 - bytes.size(), 'x') + "\r\n";
+    fullDisk(t, bytes);
+    if (t.IsSkipped() || t.HasFatalFailure()) return;
+    const int folder = ::open(QFile::encodeName(t.folder()).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+    int flags = 0;
+    const bool refused = ::ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0 &&
+                         (flags |= FS_IMMUTABLE_FL, ::ioctl(folder, FS_IOC_SETFLAGS, &flags) == 0);
+    const int error = errno;
+    ::close(folder);
+    if (!refused) GTEST_SKIP() << "a folder that refuses new files: " << std::strerror(error);
+}
+
+// A pipe put in the file's place while the program runs.
+void pipeInItsPlace(SettingsOnDisk& t) {
+    ASSERT_TRUE(QFile::remove(t.file()));
+    fifo(t);
 }
 
 }  // namespace
@@ -139,12 +155,16 @@ TEST_P(SettingsOnDisk, KeepsWhatTheRunDidNotReadAndSaysWhy) {
     writeDataText(testing_support::kBrowseData);
     GetParam().prepare(*this);
     if (IsSkipped() || HasFatalFailure()) return;
-    const QFileInfo before(file());
+    QFileInfo before(file());
     const QByteArray old = before.isFile() ? contents(file()) : QByteArray();
 
     ASSERT_TRUE(start());
     EXPECT_TRUE(window().isVisible());
     EXPECT_TRUE(prompts.shown.empty()) << "nothing is said at the start";
+    if (GetParam().whileRunning) {
+        GetParam().whileRunning(*this);
+        before = QFileInfo(file());
+    }
     program->faveArray().lines.push_back(kAdded.toStdString());
     window().menus().Exit->trigger();
     EXPECT_EQ(endedWith, 0);
@@ -155,7 +175,11 @@ TEST_P(SettingsOnDisk, KeepsWhatTheRunDidNotReadAndSaysWhy) {
                     QString(GetParam().reason) + "):\r\n\r\n" + file() +
                     "\r\n\r\nThe file has been left as it was, so the folders and settings of "
                     "this session have not been saved.";
-    if (*GetParam().failed) told << GetParam().failed;
+    if (*GetParam().failed)
+        told << "Tavro could not write its settings file (" + QString(GetParam().failed) +
+                    "):\r\n\r\n" + file() +
+                    "\r\n\r\nThe file has been left as it was, so the folders and settings of "
+                    "this session have not been saved.";
     EXPECT_EQ(prompts.texts(), told);
 
     const QFileInfo after(file());
@@ -176,7 +200,11 @@ INSTANTIATE_TEST_SUITE_P(
                     OnDiskCase{"Fifo", fifo, false, "it is a pipe, not a file", ""},
                     OnDiskCase{"Device", device, false, "it is a device, not a file", ""},
                     OnDiskCase{"Leftover", leftover, true, "", ""},
-                    OnDiskCase{"FullDisk", fullDisk, false, "", "No space left on device"}),
+                    OnDiskCase{"FullDisk", fullDisk, false, "", "No space left on device"},
+                    OnDiskCase{"InPlaceOnAFullDisk", inPlaceOnAFullDisk, false, "",
+                               "No space left on device"},
+                    OnDiskCase{"PipeInItsPlace", writeSettingsOnly, false, "",
+                               "it is a pipe, not a file", pipeInItsPlace}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The cases of file modes, which root ignores: the real program, run as the ordinary user

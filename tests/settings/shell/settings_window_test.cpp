@@ -125,7 +125,7 @@ TEST_F(SettingsFileTest, AShortDamagedOrBinaryFileStartsNormally) {
         {"a key naming no entry", kHead + "1\r\n199\r\n\r\n-----\r\n"},
         {"a key into an empty list", kHead + "1\r\n3999\r\n\r\n-----\r\n"},
         {"a key beyond any number", kHead + "1\r\n19999999999999999999\r\n\r\n-----\r\n"},
-        {"binary", QByteArray("\x00\xff\r\n\x7f\r\r\n\xfe\xfe\xfe\n\x00\x01", 16)},
+        {"binary", QByteArray("\x00\xff\r\n\x7f\r\r\n\xfe\xfe\xfe\n\x00\x01", 14)},
     };
     for (const auto& [what, bytes] : files) {
         writeSettings(bytes);
@@ -147,7 +147,11 @@ TEST_F(SettingsFileTest, AFileThatCannotBeWrittenIsReportedAndTheProgramStillEnd
     ASSERT_TRUE(start());
     menus().Exit->trigger();
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].text, "Not a directory");
+    EXPECT_EQ(prompts.shown[0].text,
+              "Tavro could not write its settings file (Not a directory):\r\n\r\n" +
+                  settingsFolder +
+                  "TAVRO.INI\r\n\r\nThe file has been left as it was, so the folders and "
+                  "settings of this session have not been saved.");
     EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Exclamation);
     EXPECT_EQ(endedWith, 0);
 }

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QThread>
 #include <filesystem>
+#include <functional>
 
 namespace testing_support {
 
@@ -107,6 +108,10 @@ class ReadWatch {
     ReadWatch& operator=(const ReadWatch&) = delete;
 
     bool waitFor(const QByteArray& name, int milliseconds = 30000) {
+        return waitFor([&name](const char* read) { return name == read; }, milliseconds);
+    }
+    // A read of any file whose name is one of the kind.
+    bool waitFor(const std::function<bool(const char* name)>& ofTheKind, int milliseconds = 30000) {
         if (m_fd < 0) return false;
         const QDeadlineTimer deadline(milliseconds);
         do {
@@ -116,7 +121,7 @@ class ReadWatch {
             const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
             for (ssize_t at = 0; at < n;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                if (event->len > 0 && name == event->name) return true;
+                if (event->len > 0 && ofTheKind(event->name)) return true;
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
         } while (!deadline.hasExpired());
