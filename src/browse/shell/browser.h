@@ -95,6 +95,9 @@ class Browser : public QObject {
     void openStartupArticle();
 
     const Position& position() const { return m_position; }
+    // What the page up shows, as a screen reader is told after a jump to it: the kind of
+    // article and its title ("Song: Seven Bells"); empty with no article up.
+    QString shownName() const;
 
   signals:
     // Display of the quiz list (4): the game echoes the chosen answer.
