@@ -5,8 +5,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "platform/shell/check_menu_item.h"
-
 namespace ui {
 
 namespace {
@@ -83,7 +81,6 @@ const MenuRow kRows[] = {
 }  // namespace
 
 MainMenus buildMainMenus(QMenuBar& bar) {
-    platform::readCheckMenuItemsAsCheckBoxes();
     MainMenus menus;
     QHash<QString, QMenu*> byName;
     for (const MenuRow& row : kRows) {

@@ -357,23 +357,6 @@ TEST_F(Accessibility, AListTakingTheFocusIsHeardAsItsCurrentEntry) {
     EXPECT_EQ(last->childName, "Wolf Hour");
 }
 
-// Check items read as check boxes, ticked or not.
-TEST_F(Accessibility, CheckItemsOfTheMenusReadTickedOrNot) {
-    ui::MainMenus& menus = window().menus();
-    menus.TextSize[1]->trigger();
-    const std::pair<QAction*, bool> items[] = {{menus.ShowGraphics, true},
-                                               {menus.TextSize[0], false},
-                                               {menus.TextSize[1], true}};
-    for (auto [action, ticked] : items) {
-        QAccessibleInterface* item = reader(action);
-        ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->role(), QAccessible::CheckBox);
-        EXPECT_TRUE(item->state().checkable);
-        EXPECT_EQ(item->state().checked, ticked) << action->text().toStdString();
-    }
-    EXPECT_EQ(reader(menus.ShowGraphics)->text(QAccessible::Name), "Show Graphics");
-}
-
 TEST_F(Accessibility, TheAboutBoxIsNamedAndEscapeClosesIt) {
     bool closed = false;
     QString windowName, pictureName, version, address, status;
