@@ -1,5 +1,8 @@
 #include "platform/outline_model.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace platform {
 
 namespace {
@@ -59,6 +62,24 @@ int OutlineModel::parent(int index) const {
     for (int i = index - 1; i >= 0; --i)
         if (level(i) < own) return i;
     return -1;
+}
+
+OutlineModel::Place OutlineModel::placeAmongSiblings(int index) const {
+    if (!isValid(index)) return {};
+    const int above = parent(index);
+    const int floor = above < 0 ? 0 : level(above);
+    // A sibling is an entry whose parent is the same: nothing between it and that parent
+    // lies shallower than it does.
+    Place place;
+    int shallowest = std::numeric_limits<int>::max();
+    for (int i = above + 1; i < count() && level(i) > floor; ++i) {
+        if (level(i) <= shallowest) {
+            ++place.count;
+            if (i <= index) place.position = place.count;
+        }
+        shallowest = std::min(shallowest, level(i));
+    }
+    return place;
 }
 
 bool OutlineModel::isShown(int index) const {

@@ -53,6 +53,14 @@ class OutlineModel {
     std::vector<int> shownEntries() const;
     // The nearest entry above it of a lower level; -1 when there is none.
     int parent(int index) const;
+    // Where an entry stands among the entries of the same parent: 1-based, and how many
+    // there are; {0, 0} for no entry.
+    struct Place {
+        int position = 0;
+        int count = 0;
+        bool operator==(const Place&) const = default;
+    };
+    Place placeAmongSiblings(int index) const;
 
     // -1 when there is none.
     int current() const { return m_current; }

@@ -70,6 +70,25 @@ TEST(OutlineModel, HasSubItemsWhenTheNextEntryIsDeeper) {
     EXPECT_TRUE(skipping.hasSubItems(0));
 }
 
+TEST(OutlineModel, AnEntrysPlaceCountsTheEntriesOfTheSameParent) {
+    const OutlineModel model = sample();
+    using Place = OutlineModel::Place;
+    const std::vector<Place> expected{{1, 3}, {1, 2}, {1, 1}, {2, 2}, {2, 3}, {1, 1}, {3, 3}};
+    for (int i = 0; i < model.count(); ++i)
+        EXPECT_EQ(model.placeAmongSiblings(i), expected[static_cast<size_t>(i)]) << i;
+    EXPECT_EQ(model.placeAmongSiblings(7), Place{});
+
+    // An entry two levels down straight under a heading is its child all the same, and so
+    // is the shallower one after it.
+    OutlineModel skipping;
+    for (auto [text, level] : std::vector<std::pair<const char*, int>>{
+             {"Top", 1}, {"Deep", 3}, {"Middle", 2}, {"Under", 3}})
+        skipping.append({text, level});
+    EXPECT_EQ(skipping.placeAmongSiblings(1), (Place{1, 2}));
+    EXPECT_EQ(skipping.placeAmongSiblings(2), (Place{2, 2}));
+    EXPECT_EQ(skipping.placeAmongSiblings(3), (Place{1, 1}));
+}
+
 TEST(OutlineModel, ExpandingAnEntryWithoutSubEntriesLeavesItCollapsed) {
     OutlineModel model = sample();
     model.expand(3);

@@ -296,6 +296,15 @@ void Browser::showTitle() {
                                                          : platform::fromCp1252(m_shown.title));
 }
 
+QString Browser::shownName() const {
+    static const char* const kinds[] = {"Information", "Album", "Song"};
+    const std::optional<int> page = m_parts.view.shownPage();
+    if (!page || *page < 0 || *page > 2) return {};
+    const QString kind = QString::fromLatin1(kinds[*page]);
+    const QString title = platform::fromCp1252(m_shown.title);
+    return title.isEmpty() ? kind : kind + QStringLiteral(": ") + title;
+}
+
 void Browser::fitTitle() {
     ui::Label& title = *m_parts.title.Title;
     QFont font = title.font();

@@ -100,6 +100,9 @@ class Browser : public QObject {
     const Position& position() const { return m_position; }
     // What the pages and the title strip show while browsing, as Display filled them.
     const Article& shownArticle() const { return m_shown; }
+    // What the page up shows, as a screen reader is told after a jump to it: the kind of
+    // article and its title ("Song: Seven Bells"); empty with no article up.
+    QString shownName() const;
 
   signals:
     // Display of the quiz list (4): the game echoes the chosen answer.

@@ -77,6 +77,11 @@ CalendarWindow::CalendarWindow(Lists lists, platform::Date today, QWidget* paren
     m_controls.Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab goes on to "&Close", as from any other box of the window.
     m_controls.Text1->setTabChangesFocus(true);
+    // The entries are rewritten on every change of day: what was typed into them would be
+    // lost, and a reader would echo it as if it were kept. The caret still walks them.
+    m_controls.Text1->setReadOnly(true);
+    m_controls.Text1->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                              Qt::TextSelectableByKeyboard);
     // Enter in the lists must not close the window; only "&Close" and Esc do.
     m_controls.Command1->setAutoDefault(false);
     load(today);

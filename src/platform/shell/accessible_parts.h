@@ -85,6 +85,13 @@ class AccessibleParts {
         for (const auto& [key, id] : m_ids) QAccessible::deleteAccessibleInterface(id);
         m_ids.clear();
     }
+    // The next get() for key makes a new interface.
+    void forget(int key) {
+        if (auto found = m_ids.find(key); found != m_ids.end()) {
+            QAccessible::deleteAccessibleInterface(found->second);
+            m_ids.erase(found);
+        }
+    }
 
   private:
     std::unordered_map<int, QAccessible::Id> m_ids;

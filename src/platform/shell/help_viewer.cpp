@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/regular_file.h"
+#include "platform/shell/help_text.h"
 
 namespace platform {
 
@@ -19,8 +20,9 @@ const QString kNotFound = QStringLiteral("Not found");
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("HelpViewer");
     setWindowTitle("Tavro Help");
-    m_browser = new QTextBrowser(this);
+    m_browser = new HelpText(this);
     m_browser->setObjectName("HelpText");
+    m_browser->setAccessibleName("Help text");
     m_browser->setOpenExternalLinks(false);
 
     m_findBar = new QWidget(this);

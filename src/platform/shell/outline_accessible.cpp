@@ -24,8 +24,14 @@ class EntryAccessible : public AccessiblePart {
         switch (kind) {
             case QAccessible::Name:
                 return fromCp1252(list()->model().text(m_index));
-            case QAccessible::Description:
-                return QStringLiteral("Level %1").arg(list()->model().level(m_index));
+            case QAccessible::Description: {
+                // Where it stands, which moving it up or down changes.
+                const OutlineModel::Place place = list()->model().placeAmongSiblings(m_index);
+                return QStringLiteral("%1 of %2, level %3")
+                    .arg(place.position)
+                    .arg(place.count)
+                    .arg(list()->model().level(m_index));
+            }
             default:
                 return {};
         }

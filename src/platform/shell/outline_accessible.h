@@ -1,10 +1,10 @@
 #pragma once
 // What assistive technology sees of an outline list: a tree whose children are the shown
-// entries, top to bottom. Each entry gives its text as its name, its level as its
-// description ("Level 2"), whether it can open and is open, and whether it is the current
-// entry; its "Press" action is a press on its text and "Toggle" a press on its plus or
-// minus box. The list keeps the entries' interfaces and announces what changes
-// (OutlineList).
+// entries, top to bottom. Each entry gives its text as its name, its place among the
+// entries of its parent and its level as its description ("2 of 5, level 2"), whether it
+// can open and is open, and whether it is the current entry; its "Press" action is a press
+// on its text and "Toggle" a press on its plus or minus box. The list keeps the entries'
+// interfaces and announces what changes (OutlineList).
 
 #include <QAccessibleWidget>
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/shell/expanded_state.h"
 #include "platform/shell/focus.h"
 #include "platform/shell/key_codes.h"
 #include "platform/shell/outline_accessible.h"
@@ -93,20 +94,30 @@ void OutlineList::announceChanges(const std::vector<int>& rowsBefore) {
         // for another entry.
         m_accessibleEntries.clear();
         m_seenExpanded.assign(static_cast<size_t>(count), false);
-        for (int i = 0; i < count; ++i)
+        m_seenTexts.assign(static_cast<size_t>(count), {});
+        for (int i = 0; i < count; ++i) {
             m_seenExpanded[static_cast<size_t>(i)] = m_model.expanded(i);
+            m_seenTexts[static_cast<size_t>(i)] = m_model.text(i);
+        }
     } else {
         for (int i = 0; i < count; ++i) {
-            if (m_seenExpanded[static_cast<size_t>(i)] == m_model.expanded(i)) continue;
-            m_seenExpanded[static_cast<size_t>(i)] = m_model.expanded(i);
+            const auto seen = static_cast<size_t>(i);
             const int row = rowOf(i);
-            if (row < 0) continue;
-            QAccessible::State changed;
-            changed.expanded = true;
-            changed.collapsed = true;
-            QAccessibleStateChangeEvent event(this, changed);
-            event.setChild(row);
-            QAccessible::updateAccessibility(&event);
+            // A reader keeps the names it has read: an entry moved or renamed in place
+            // would still be read under its old one.
+            if (m_seenTexts[seen] != m_model.text(i)) {
+                m_seenTexts[seen] = m_model.text(i);
+                if (row < 0) {
+                    m_accessibleEntries.forget(i);
+                } else {
+                    QAccessibleEvent event(this, QAccessible::NameChanged);
+                    event.setChild(row);
+                    QAccessible::updateAccessibility(&event);
+                }
+            }
+            if (m_seenExpanded[seen] == m_model.expanded(i)) continue;
+            m_seenExpanded[seen] = m_model.expanded(i);
+            if (row >= 0) announceExpanded(this, row, m_model.expanded(i));
         }
     }
     if (replaced || rowsBefore != m_rows) {
@@ -378,7 +389,14 @@ void OutlineList::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
     sync();
-    announce(QAccessible::Focus, m_model.current());
+    // Qt tells of the list's own focus once this returns; a reader speaks the last focus
+    // it hears, which must be the entry.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus()) announce(QAccessible::Focus, m_model.current());
+        },
+        Qt::QueuedConnection);
     if (movedBetweenControls(*event)) emit GotFocus();
 }
 

@@ -16,12 +16,14 @@
 // it to open (OpenBranch). A step moves the current entry, as Up and Down do.
 //
 // Assistive technology sees the shown entries as a tree (outline_accessible.h); the list
-// announces a new current entry, an entry that opens or closes, and new rows.
+// announces a new current entry, an entry that opens or closes, a new text, and new rows;
+// when it takes the focus, the current entry is the last thing a reader hears.
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QPixmap>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/outline_model.h"
@@ -98,8 +100,10 @@ class OutlineList : public QAbstractScrollArea {
     std::vector<int> m_rows;  // the shown entries, top to bottom
     bool m_dirty = false;
     std::array<QPixmap, 3> m_pictures;  // closed, open, leaf
-    // What was last announced: the expanded flag of every entry and the current entry.
+    // What was last announced: the expanded flag and text of every entry and the current
+    // entry.
     std::vector<bool> m_seenExpanded;
+    std::vector<std::string> m_seenTexts;
     int m_seenCurrent = -1;
     AccessibleParts m_accessibleEntries;  // by entry index
 };

@@ -1,5 +1,6 @@
 #include "search/shell/find_window.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -212,6 +213,8 @@ void FindWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool FindWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn)
+        if (auto* list = qobject_cast<QListWidget*>(watched)) titlesFocused(*list);
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     if (isEnter(static_cast<const QKeyEvent&>(*event))) {
         command1Click();
@@ -220,6 +223,23 @@ bool FindWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// The titles found are read from the one chosen: the first when none is, so that Enter
+// opens what the reader named and Down goes on to the second. Qt tells of the list's own
+// focus after this, and a reader speaks the last focus it hears: the title follows.
+void FindWindow::titlesFocused(QListWidget& list) {
+    if (list.count() == 0) return;
+    if (list.selectedItems().isEmpty()) list.setCurrentRow(0);
+    QMetaObject::invokeMethod(
+        &list,
+        [&list] {
+            if (!list.hasFocus() || list.currentRow() < 0) return;
+            QAccessibleEvent focus(&list, QAccessible::Focus);
+            focus.setChild(list.currentRow());
+            QAccessible::updateAccessibility(&focus);
+        },
+        Qt::QueuedConnection);
 }
 
 void FindWindow::option5Click() {

@@ -107,6 +107,7 @@ class FindWindow : public QDialog {
     void command1Click();
     void command2Click();
     void showMode(bool titles);
+    void titlesFocused(QListWidget& list);
     void setOuterHeight(int twips);
     void beginPass();
     void compileChunk();

@@ -6,6 +6,7 @@
 
 #include "browse/shell/browser.h"
 #include "database/catalogue.h"
+#include "platform/shell/announcement.h"
 #include "platform/shell/outline_list.h"
 #include "platform/shell/prompts.h"
 #include "platform/shell/text.h"
@@ -137,7 +138,7 @@ void Search::textSearch(const FindRequest& request) {
     if (const auto* match = std::get_if<Select>(&action)) {
         selectMatch(match->area, match->start, match->length);
     } else if (const auto* entry = std::get_if<Open>(&action)) {
-        m_parts.browser.goToItem(entry->list, entry->index);
+        openEntry(entry->list, entry->index);
         if (std::optional<Select> shown =
                 matchOnPage(m_parts.view.shownPage().value_or(-1), boxTexts(), needle))
             selectMatch(shown->area, shown->start, shown->length);
@@ -165,7 +166,14 @@ void Search::selectMatch(int area, int start, int length) {
 
 // With no entry chosen (the list was compiled again since) there is nothing to open.
 void Search::titleSearch(const FindRequest& request) {
-    if (request.title) m_parts.browser.goToItem(request.title->list, request.title->index);
+    if (request.title) openEntry(request.title->list, request.title->index);
+}
+
+// A jump leaves the focus in the list or the box it was in, where a reader hears the new
+// line but not the article; it is told which article came up before the focus moves.
+void Search::openEntry(int list, int index) {
+    m_parts.browser.goToItem(list, index);
+    platform::announce(m_parts.window, m_parts.browser.shownName());
 }
 
 }  // namespace search

@@ -76,6 +76,7 @@ class Search : public QObject {
     void runLast();
     void textSearch(const FindRequest& request);
     void titleSearch(const FindRequest& request);
+    void openEntry(int list, int index);
     // The box of an area; nullptr for the lists.
     ui::TextPane* pane(int area) const;
     std::array<Box, 6> boxTexts() const;

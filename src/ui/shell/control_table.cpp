@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <utility>
 
+#include "platform/shell/announcement.h"
 #include "platform/shell/colour.h"
 #include "platform/shell/fonts.h"
 #include "platform/shell/pictures.h"
@@ -122,6 +123,12 @@ void applyLook(QWidget& widget, const Look& look, const platform::TwipsRect& pla
     if (!look.accessibleDescription.empty())
         widget.setAccessibleDescription(platform::fromCp1252(look.accessibleDescription));
     if (!look.tabStop) widget.setFocusPolicy(Qt::ClickFocus);
+    // Qt 6.4 tells a reader nothing of a new choice made with the arrow keys.
+    if (auto* list = qobject_cast<QComboBox*>(&widget)) {
+        QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] {
+            if (list->hasFocus()) platform::announce(*list, list->currentText());
+        });
+    }
     widget.setEnabled(look.enabled);
     // Placed before it is shown, or Qt would first size it to its contents.
     if (auto* line = qobject_cast<Line*>(&widget))

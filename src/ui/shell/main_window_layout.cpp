@@ -31,7 +31,8 @@ constexpr Typeface kSmall675{"Small Fonts", 6.75};
 constexpr Look kList{.visible = false, .fore = kBlack, .back = kWhite, .font = kArial75};
 constexpr Look kPage{.visible = false, .back = kBlack, .border = true};
 constexpr Look kPane{.fore = kWhite, .back = kBlack, .scrollBar = true};
-constexpr Look kValue{.fore = kWhite, .back = kBlack, .tabStop = false};
+// The album's facts are read one by one: Tab reaches them, in the order they are read.
+constexpr Look kValue{.fore = kWhite, .back = kBlack};
 
 constexpr Look picture(const char* name, bool visible = true) {
     return {.visible = visible, .picture = name};
@@ -91,9 +92,6 @@ const ControlRow<C> kRows[] = {
      {.visible = false, .back = kBlack, .accessibleName = "Album page"}},
     {at<&C::pages, &PageArea::Pic, 2>, "Pic(2)", "", {2535, 480, 7050, 4995}, named(kPage, "Song page")},
     {at<&C::pages, &PageArea::Pic, 3>, "Pic(3)", "", {3840, 2220, 7425, 5865}, named(kPage, "Quote game page")},
-    {at<&C::song, &SongPage::Credits>, "Credits", "", {2520, 5760, 4935, 555},
-     {.visible = false, .fore = kWhite, .back = kBlack, .tabStop = false,
-      .accessibleName = "Credits"}},
     {at<&C::status, &StatusStrip::Line2>, "Line2", "", {2520, 6315, 9585, 6315}, {.fore = kBlue}},
     {at<&C::lists, &ListPanel::Line1>, "Line1", "", {-30, 6345, 2310, 6345}, {.fore = kBlue}},
     {at<&C::status, &StatusStrip::Image2>, "Image2", "", {2130, 6360, 7455, 615},
@@ -164,6 +162,9 @@ const ControlRow<C> kRows[] = {
       .accessibleName = "Comments"}},
     {at<&C::song, &SongPage::Line3>, "Line3", "Pic(2)", {1980, 210, 2085, 105},
      {.visible = false, .fore = kRed, .penWidth = 2}},
+    // Below the song page, and read after it: Tab reaches the credits from the lyrics.
+    {at<&C::song, &SongPage::Credits>, "Credits", "", {2520, 5760, 4935, 555},
+     {.visible = false, .fore = kWhite, .back = kBlack, .accessibleName = "Credits"}},
 
     // Quote game page.
     {at<&C::game, &GamePage::Shape5>, "Shape5", "Pic(3)", {30, 30, 7350, 495}, {.fore = kRed, .fill = kDarkRed}},

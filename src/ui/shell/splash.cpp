@@ -42,6 +42,8 @@ const ControlRow<S> kRows[] = {
     {at<&S::Image1>, "Image1", "", {0, 0, 6000, 3750}, {.picture = kPicture, .accessibleName = "Tavro"}},
     {at<&S::Label1>, "Label1", "", {4545, 600, 735, 255},
      {.fore = kGrey, .align = Align::Right, .caption = "version"}},
+    // A reader reads the box's captions of three words or more: the version and the
+    // address are named so that they are among them.
     {at<&S::Label2>, "Label2", "", {5385, 450, 495, 375},
      {.fore = kBlack, .font = {"Arial", 18}, .align = Align::Right}},
     {at<&S::Line1>, "Line1", "", {3720, 810, 5880, 810}, {.fore = kBlue}},
@@ -53,7 +55,8 @@ const ControlRow<S> kRows[] = {
       .caption = "Thanks to the Orlan fan club\nfor the lyrics, dates and corrections."}},
     {at<&S::Label8>, "Label8", "", {150, 2640, 3345, 255}, {.fore = kBlack, .back = kWhite}},
     {at<&S::Label6>, "Label6", "", {150, 2880, 3135, 255},
-     {.fore = kBlue, .back = kWhite, .caption = "http://www.kessick.example/tavro/"}},
+     {.fore = kBlue, .back = kWhite, .caption = "http://www.kessick.example/tavro/",
+      .accessibleName = "Web site: http://www.kessick.example/tavro/"}},
     {at<&S::Line2>, "Line2", "", {150, 3240, 3270, 3240}, {.fore = kBlue}},
     {at<&S::Label4>, "Label4", "", {150, 3360, 4785, 255},
      {.fore = kBlack, .caption = "Attempting to do somersaults and backflips",
@@ -123,8 +126,10 @@ bool Splash::load(const QStringList& arguments, const std::string& programFolder
                                         platform::Buttons::YesNo) == platform::Answer::No)
             return false;
     }
-    m_controls.Label2->setText(platform::fromCp1252(database::versionMajor) + "." +
-                               platform::fromCp1252(database::versionMinor));
+    const QString version = platform::fromCp1252(database::versionMajor) + "." +
+                            platform::fromCp1252(database::versionMinor);
+    m_controls.Label2->setText(version);
+    m_controls.Label2->setAccessibleName("Tavro version " + version);
     m_controls.Label8->setText("Release Date: " + releaseDate(programFolder));
     fitToWidth(*m_controls.Label8);
     setFixedSize(platform::pixelsX(image.width + 30), platform::pixelsY(image.height + 30));
@@ -150,7 +155,7 @@ void Splash::prepareAbout() {
     const platform::TwipsRect image = platform::twipsGeometry(*m_controls.Image1);
     platform::setTwipsGeometry(*m_controls.ClickMe, {0, 0, image.width, image.height});
     m_controls.ClickMe->show();
-    m_controls.Label4->setText("Click anywhere on the picture to close this window.");
+    m_controls.Label4->setText("Click the picture or press Escape to close this window.");
 }
 
 void Splash::paintEvent(QPaintEvent*) {

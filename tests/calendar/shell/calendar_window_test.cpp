@@ -14,6 +14,7 @@
 #include <QStyleOption>
 #include <QTest>
 
+#include "platform/shell/announcement.h"
 #include "platform/shell/twips.h"
 #include "support/shell/program_fixture.h"
 #include "ui/shell/controls.h"
@@ -207,9 +208,18 @@ TEST_F(CalendarWindowTest, TabWalksEveryControlAndTypesNothingIntoTheEntries) {
               QList<QWidget*>({c.Combo2, c.Check1[calendar::LiveEvents],
                                c.Check1[calendar::Releases], c.Text1, c.Command1, c.Combo1}));
     EXPECT_EQ(shown(window), "1980: Hogmanay\n\n");
+    // Typing into the entries changes nothing: they are rewritten with every new day.
+    c.Text1->setFocus();
+    QTest::keyClicks(c.Text1, "typed");
+    EXPECT_EQ(shown(window), "1980: Hogmanay\n\n");
+    // A reader is told the new choice an arrow key makes.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    c.Combo2->setFocus();
     QTest::keyClick(c.Combo2, Qt::Key_Up);
     EXPECT_EQ(c.Combo2->currentText(), "November");
     EXPECT_EQ(shown(window), "Can't find anything!");
+    EXPECT_EQ(platform::Announcement::of(window).text(), "November");
     c.Check1[calendar::Releases]->setFocus();
     QTest::keyClick(c.Check1[calendar::Releases], Qt::Key_Space);
     EXPECT_FALSE(c.Check1[calendar::Releases]->isChecked());

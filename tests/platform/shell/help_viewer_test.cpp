@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "support/shell/accessibility_events.h"
+
 namespace {
 
 using platform::HelpViewer;
@@ -95,6 +97,86 @@ TEST_F(HelpViewerKeys, EscInTheFindBarPutsTheBarAwayAndTheNextEscTheViewer) {
     EXPECT_TRUE(viewer.browser().hasFocus());
     press(Qt::Key_Escape);
     EXPECT_FALSE(viewer.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The viewer on a help file with headings, a link and its target, read as a reader reads it.
+class HelpViewerReader : public testing::Test {
+  protected:
+    QTemporaryDir folder;
+    QString file = folder.path() + "/TAVRO.HLP";
+    HelpViewer viewer;
+    testing_support::AccessibilityEvents events;
+
+    void SetUp() override {
+        QFile help(file);
+        ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+        help.write(
+            "<html><body><h1><a name=\"contents\">Contents</a></h1>"
+            "<p>First line.</p><p>See <a href=\"#lists\">the lists</a> below.</p>"
+            "<h2><a name=\"lists\">Lists</a></h2><p>Every list.</p></body></html>");
+        help.close();
+        viewer.showContents(QFile::encodeName(file).toStdString());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+        viewer.browser().setFocus();
+    }
+    QAccessibleInterface* document() {
+        return QAccessible::queryAccessibleInterface(&viewer.browser());
+    }
+    QString lineAtCaret() {
+        QAccessibleTextInterface* text = document()->textInterface();
+        int start = 0, end = 0;
+        return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+    }
+    QString lastFocus() {
+        QApplication::processEvents();
+        for (auto a = events.seen.rbegin(); a != events.seen.rend(); ++a)
+            if (a->type == QAccessible::Focus) return a->child < 0 ? QString() : a->childName;
+        return "(none)";
+    }
+};
+
+TEST_F(HelpViewerReader, IsADocumentTheCaretWalksLineByLine) {
+    QAccessibleInterface* reader = document();
+    EXPECT_EQ(reader->role(), QAccessible::Document);
+    EXPECT_TRUE(reader->state().readOnly);
+    EXPECT_TRUE(reader->state().multiLine);
+    ASSERT_NE(reader->textInterface(), nullptr);
+    QTextCursor start = viewer.browser().textCursor();
+    start.movePosition(QTextCursor::Start);
+    viewer.browser().setTextCursor(start);
+    EXPECT_EQ(lineAtCaret(), "Contents\n");
+    QTest::keyClick(&viewer.browser(), Qt::Key_Down);
+    EXPECT_EQ(lineAtCaret(), "First line.\n");
+    EXPECT_EQ(reader->textInterface()->cursorPosition(), viewer.browser().textCursor().position());
+}
+
+TEST_F(HelpViewerReader, HeadingsAndLinksArePartsOfItTheReaderIsTakenTo) {
+    QStringList parts;
+    for (int k = 0; k < document()->childCount(); ++k) {
+        QAccessibleInterface* part = document()->child(k);
+        parts << QStringLiteral("%1 %2 %3")
+                     .arg(part->role() == QAccessible::Heading ? "heading" : "link",
+                          part->text(QAccessible::Name), part->text(QAccessible::Description));
+    }
+    EXPECT_EQ(parts, QStringList({"heading Contents level 1", "link the lists ",
+                                  "heading Lists level 2"}));
+
+    // Tab chooses the link and the reader is told of it; Enter takes the caret to its
+    // target, a heading, which the reader is told of after the line.
+    QTest::keyClick(&viewer.browser(), Qt::Key_Tab);
+    EXPECT_EQ(viewer.browser().textCursor().selectedText(), "the lists");
+    EXPECT_EQ(lastFocus(), "the lists");
+    QTest::keyClick(&viewer.browser(), Qt::Key_Return);
+    EXPECT_EQ(lineAtCaret(), "Lists\n");
+    EXPECT_EQ(lastFocus(), "Lists");
+    events.seen.clear();
+    QTest::keyClick(&viewer.browser(), Qt::Key_Down);
+    EXPECT_EQ(lineAtCaret(), "Every list.");
+    EXPECT_EQ(lastFocus(), "(none)");  // a plain line is the caret's alone
 }
 
 }  // namespace

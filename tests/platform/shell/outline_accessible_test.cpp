@@ -36,7 +36,7 @@ TEST_F(OutlineAccessibleTest, IsATreeOfTheShownEntriesWithTheirLevelsAndStates) 
     EXPECT_EQ(shownNames(), QStringList({"Album", "Other", "Last"}));
     EXPECT_EQ(row(0)->role(), QAccessible::TreeItem);
     EXPECT_EQ(row(0)->parent(), tree());
-    EXPECT_EQ(row(0)->text(QAccessible::Description), "Level 1");
+    EXPECT_EQ(row(0)->text(QAccessible::Description), "1 of 3, level 1");
     EXPECT_TRUE(row(0)->state().expandable);
     EXPECT_TRUE(row(0)->state().collapsed);
     EXPECT_FALSE(row(2)->state().expandable);  // "Last" has nothing under it
@@ -45,7 +45,9 @@ TEST_F(OutlineAccessibleTest, IsATreeOfTheShownEntriesWithTheirLevelsAndStates) 
     EXPECT_EQ(shownNames(), QStringList({"Album", "Song one", "Song two", "Other", "Last"}));
     EXPECT_TRUE(row(0)->state().expanded);
     EXPECT_FALSE(row(0)->state().collapsed);
-    EXPECT_EQ(row(1)->text(QAccessible::Description), "Level 2");
+    EXPECT_EQ(row(1)->text(QAccessible::Description), "1 of 2, level 2");
+    EXPECT_EQ(row(2)->text(QAccessible::Description), "2 of 2, level 2");
+    EXPECT_EQ(row(4)->text(QAccessible::Description), "3 of 3, level 1");
     // An entry keeps its interface while others open above it.
     QAccessibleInterface* other = row(3);
     EXPECT_EQ(tree()->indexOfChild(other), 3);
@@ -72,7 +74,15 @@ TEST_F(OutlineAccessibleTest, ANewCurrentEntryIsAnnouncedAndReadSelectedAndFocus
     EXPECT_FALSE(row(1)->state().focused);
     events.seen.clear();
     list.setFocus();
+    QApplication::processEvents();
     EXPECT_EQ(events.children(QAccessible::Focus, &list), QStringList({"Other"}));
+    // Qt tells of the list's own focus too; a reader speaks the last it hears, the entry.
+    ASSERT_FALSE(events.seen.empty());
+    const auto lastFocus = std::find_if(events.seen.rbegin(), events.seen.rend(),
+                                        [](auto& a) { return a.type == QAccessible::Focus; });
+    EXPECT_EQ(lastFocus->object, &list);
+    EXPECT_EQ(lastFocus->childName, "Other");
+    EXPECT_GE(events.count(QAccessible::Focus, &list), 2);
 
     // A current entry set by the program is a selection the reader hears about too.
     elsewhere.setFocus();
@@ -130,6 +140,8 @@ TEST_F(OutlineAccessibleTest, OpeningAndClosingAnEntryAnnouncesItsStateAndTheNew
     QApplication::processEvents();
     EXPECT_EQ(events.count(QAccessible::ObjectReorder, &list), 0);
     EXPECT_EQ(row(3)->text(QAccessible::Name), "Renamed");
+    // A reader keeps the names it read, so the new one is told.
+    EXPECT_EQ(events.children(QAccessible::NameChanged, &list), QStringList({"Renamed"}));
 
     list.model().collapse(3);
     QApplication::processEvents();

@@ -17,12 +17,14 @@
 
 #include "app/notice_line.h"
 #include "browse/shell/browser.h"
+#include "platform/shell/announcement.h"
 #include "platform/shell/outline_list.h"
 #include "platform/shell/text.h"
 #include "platform/shell/twips.h"
 #include "search/shell/find_window.h"
 #include "search/shell/search.h"
 #include "search/title_list.h"
+#include "support/shell/accessibility_events.h"
 #include "support/shell/program_fixture.h"
 #include "ui/shell/controls.h"
 
@@ -520,6 +522,7 @@ TEST_F(SearchWindows, AReaderNamesTheBoxesByTheirLabelsAndTheListsAsTitlesFound)
 // Tab reaches what the mode shows and nothing it hides: the result lists the text search
 // cuts off, the text search box under the title search frame.
 TEST_F(SearchWindows, TheKeyboardWalksBothModesAndOpensATitle) {
+    testing_support::AccessibilityEvents events;
     prompts.onModal = [&](QDialog& window) {
         ASSERT_EQ(window.focusWidget(), f().Text1);
         activate(window);  // the arrow keys move between option buttons of the active window
@@ -538,8 +541,18 @@ TEST_F(SearchWindows, TheKeyboardWalksBothModesAndOpensATitle) {
         QTest::keyClicks(f().Text2, "l");
         waitForCompile();
         ASSERT_EQ(titles(0), (QStringList{"Last article (Tavro)", "Low Water (Harbour)"}));
+        events.seen.clear();
         tabWalk(window, 4);
         ASSERT_EQ(window.focusWidget(), f().ListBox[0]);
+        // The first title is chosen as the list takes the focus, and a reader hears it
+        // last, after the list itself.
+        QApplication::processEvents();
+        EXPECT_EQ(f().ListBox[0]->currentRow(), 0);
+        EXPECT_TRUE(f().ListBox[0]->item(0)->isSelected());
+        const auto lastFocus = std::find_if(events.seen.rbegin(), events.seen.rend(),
+                                            [](auto& a) { return a.type == QAccessible::Focus; });
+        ASSERT_NE(lastFocus, events.seen.rend());
+        EXPECT_EQ(lastFocus->childName, "Last article (Tavro)");
         QTest::keyClick(f().ListBox[0], Qt::Key_Down);
         ASSERT_TRUE(f().Command1->isEnabled());
         QTest::keyClick(f().ListBox[0], Qt::Key_Return);  // "&Go"
@@ -547,6 +560,8 @@ TEST_F(SearchWindows, TheKeyboardWalksBothModesAndOpensATitle) {
     };
     menus().Find->trigger();
     EXPECT_EQ(c().title.Title->text(), "Low Water");
+    // The jump is told by the song it opened.
+    EXPECT_EQ(platform::Announcement::of(window()).text(), "Song: Low Water");
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(Accessibility, TheListsAreTreesAndTheirFirstEntriesAreReadByName) {
         EXPECT_EQ(tree->role(), QAccessible::Tree) << n;
         EXPECT_EQ(tree->text(QAccessible::Name), cases[n].name);
         EXPECT_EQ(childNames(tree).mid(0, 2), cases[n].first) << n;
-        EXPECT_EQ(tree->child(0)->text(QAccessible::Description), "Level 1") << n;
+        EXPECT_TRUE(tree->child(0)->text(QAccessible::Description).startsWith("1 of ")) << n;
     }
     EXPECT_EQ(nameOf(&list(3)), "Bootlegs");
     EXPECT_EQ(nameOf(&list(4)), "Quote game songs");
@@ -73,7 +73,7 @@ TEST_F(Accessibility, TheListsAreTreesAndTheirFirstEntriesAreReadByName) {
     EXPECT_TRUE(information->child(tavro)->state().expanded);
     QAccessibleInterface* welcome = information->child(tavro + 1);
     EXPECT_EQ(welcome->text(QAccessible::Name), "Welcome to Tavro");
-    EXPECT_EQ(welcome->text(QAccessible::Description), "Level 2");
+    EXPECT_EQ(welcome->text(QAccessible::Description), "1 of 2, level 2");
     EXPECT_TRUE(welcome->state().selected);
     EXPECT_TRUE(welcome->state().focused);
 }
@@ -276,15 +276,27 @@ TEST_F(Accessibility, TheFocusChainFollowsTheLayoutTable) {
     ASSERT_GT(tabStops.size(), before.size());
     EXPECT_EQ(chainFrom(tabStops), tabStops);
 
-    // On the album page the Tab key goes from the list to the article and back.
+    // Tab reads a page in order: on the album page from the list through the dates and
+    // chart places to the article and back to the list; on the song page from the lyrics
+    // on to the credits below them.
     showEntry(1, 0);
     ASSERT_TRUE(list(1).hasFocus());
-    press(Qt::Key_Tab, Qt::NoModifier);
-    EXPECT_TRUE(c().album.AlbumText->hasFocus());
-    press(Qt::Key_Tab, Qt::NoModifier);
-    EXPECT_TRUE(list(1).hasFocus());
+    const ui::AlbumPage& album = c().album;
+    const QList<QWidget*> albumOrder = {album.UKDate,     album.USDate, album.UKChart,
+                                        album.USChart,    album.JapanChart, album.OzChart,
+                                        album.AlbumText, &list(1)};
+    for (QWidget* next : albumOrder) {
+        press(Qt::Key_Tab, Qt::NoModifier);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
     press(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_TRUE(c().album.AlbumText->hasFocus());
+    EXPECT_TRUE(album.AlbumText->hasFocus());
+    showEntry(1, 1);
+    ASSERT_TRUE(list(1).hasFocus());
+    for (QWidget* next : QList<QWidget*>{c().song.SongText, c().song.Credits, &list(1)}) {
+        press(Qt::Key_Tab, Qt::NoModifier);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
 }
 
 // Whatever order the boxes were made in, the tab stops take the focus in the order given
@@ -330,18 +342,40 @@ TEST_F(Accessibility, TheReaderHearsTheNewCurrentEntryAndAnEntryOpening) {
     EXPECT_TRUE(reader(&list(0))->focusChild()->state().expanded);
 }
 
+// A list that takes the focus is heard last as its current entry, after the list itself.
+TEST_F(Accessibility, AListTakingTheFocusIsHeardAsItsCurrentEntry) {
+    showEntry(1, 0);
+    c().album.AlbumText->setFocus();
+    QApplication::processEvents();
+    events.seen.clear();
+    press(Qt::Key_2);
+    QApplication::processEvents();
+    const auto last = std::find_if(events.seen.rbegin(), events.seen.rend(),
+                                   [](auto& a) { return a.type == QAccessible::Focus; });
+    ASSERT_NE(last, events.seen.rend());
+    EXPECT_EQ(last->object, &list(1));
+    EXPECT_EQ(last->childName, "Wolf Hour");
+}
+
 TEST_F(Accessibility, TheAboutBoxIsNamedAndEscapeClosesIt) {
     bool closed = false;
-    QString windowName, pictureName;
+    QString windowName, pictureName, version, address, status;
     prompts.onModal = [&](QDialog& about) {
         windowName = nameOf(&about);
         pictureName = nameOf(about.findChild<QWidget*>("Image1"));
+        // A reader reads captions of three words or more.
+        version = nameOf(about.findChild<QWidget*>("Label2"));
+        address = nameOf(about.findChild<QWidget*>("Label6"));
+        status = nameOf(about.findChild<QWidget*>("Label4"));
         QTest::keyClick(&about, Qt::Key_Escape);
         closed = !about.isVisible();
     };
     window().menus().About->trigger();
     EXPECT_EQ(windowName, "Tavro");
     EXPECT_EQ(pictureName, "Tavro");
+    EXPECT_EQ(version, "Tavro version 4.0");
+    EXPECT_EQ(address, "Web site: http://www.kessick.example/tavro/");
+    EXPECT_EQ(status, "Click the picture or press Escape to close this window.");
     EXPECT_TRUE(closed);
 }
 
