@@ -298,18 +298,30 @@ void Program::showStatus(const QString& text, int seconds) {
 }
 
 void Program::saveSettingsAndEnd() {
-    if (m_ended) return;
     // A second request while the failure is reported changes nothing.
+    if (!m_ended) endInOrder(EndCause::Chosen);
+}
+
+void Program::endOnStop() {
+    if (!m_ended) {
+        endInOrder(EndCause::Stopped);
+    } else if (!m_problemOnShow.isEmpty()) {
+        tellEndProblem(EndCause::Stopped, nullptr, std::exchange(m_problemOnShow, {}));
+        // Leaves the box's own event loop as well as the program's.
+        m_env.endProgram(0);
+    }
+}
+
+void Program::endInOrder(EndCause cause) {
     m_ended = true;
     if (m_findWindow) m_findWindow->close();
     if (m_folderDialog) m_folderDialog->close();
     // The window goes at once: the settings take the disk's time, a failure its own box.
     if (m_window) m_window->hide();
     if (m_settings) {
-        if (const QString reason =
-                m_settings->save(m_browser->position().toSave(), m_faveArray.lines);
-            !reason.isEmpty())
-            prompts().message(m_window.get(), reason, platform::Icon::Exclamation);
+        m_problemOnShow = m_settings->save(m_browser->position().toSave(), m_faveArray.lines);
+        if (!m_problemOnShow.isEmpty()) tellEndProblem(cause, m_window.get(), m_problemOnShow);
+        m_problemOnShow.clear();
     }
     end(0);
 }

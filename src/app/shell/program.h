@@ -10,6 +10,7 @@
 #include <future>
 #include <memory>
 
+#include "app/shell/session_end.h"
 #include "database/catalogue.h"
 #include "database/loader.h"
 #include "folders/fave_array.h"
@@ -73,7 +74,13 @@ class Program : public QObject {
 
     // False when the program is to end now: another instance runs, or loading failed.
     bool startUp();
+    // The end the user chose (Exit, the close box): a problem writing the settings is
+    // shown in a box.
     void saveSettingsAndEnd();
+    // The same end asked for by the system (a stop signal, the session ending), when nobody
+    // may be there: nothing waits for a person, and a problem goes to standard error. A
+    // stop that comes while the box of a chosen end waits ends the program there.
+    void endOnStop();
     void showStatus(const QString& text, int seconds);
 
     // "&About Tavro...": the splash window as a modal About box.
@@ -115,6 +122,7 @@ class Program : public QObject {
     bool loadDatabase();
     void greetBirthdays();
     void playStartupSound();
+    void endInOrder(EndCause cause);
     void end(int exitCode);
 
     Environment m_env;
@@ -141,6 +149,7 @@ class Program : public QObject {
     StatusLine* m_statusLine = nullptr;
     platform::BackgroundSound* m_sound = nullptr;  // none: silent
     bool m_ended = false;
+    QString m_problemOnShow;  // the end's problem while its box waits for the user
     bool m_finishedStartUp = false;
     int m_exitCode = 0;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "app/shell/session_end.h"
@@ -19,6 +22,7 @@
 #include "support/shell/program_fixture.h"
 #include "support/shell/real_program.h"
 #include "ui/shell/controls.h"
+#include "ui/shell/main_menus.h"
 
 using testing_support::ProgramFixture;
 
@@ -191,7 +195,7 @@ TEST_F(StartUp, AStopSignalWhileAStartUpBoxWaitsEndsTheStartAndWritesNothing) {
                               [&](int code) { ended = code; }});
         app::SessionEnd sessionEnd;
         QObject::connect(&sessionEnd, &app::SessionEnd::endRequested, &stopped,
-                         &app::Program::saveSettingsAndEnd);
+                         &app::Program::endOnStop);
         EXPECT_FALSE(stopped.startUp());
         EXPECT_EQ(ended, 0);
         EXPECT_EQ(stopped.mainWindow(), nullptr);
@@ -200,6 +204,61 @@ TEST_F(StartUp, AStopSignalWhileAStartUpBoxWaitsEndsTheStartAndWritesNothing) {
         EXPECT_EQ(settings.readAll(), saved);
         settings.close();
     }
+}
+
+// Standard error in a file while it lives.
+class CapturedErrors {
+  public:
+    CapturedErrors() : m_saved(::dup(2)) {
+        std::fflush(stderr);
+        ::dup2(::fileno(m_file), 2);
+    }
+    ~CapturedErrors() {
+        std::fflush(stderr);
+        ::dup2(m_saved, 2);
+        ::close(m_saved);
+        std::fclose(m_file);
+    }
+    CapturedErrors(const CapturedErrors&) = delete;
+    CapturedErrors& operator=(const CapturedErrors&) = delete;
+    QByteArray text() {
+        std::fflush(stderr);
+        QFile in;
+        if (!in.open(::fileno(m_file), QIODevice::ReadOnly)) return {};
+        in.seek(0);
+        return in.readAll();
+    }
+
+  private:
+    std::FILE* m_file = std::tmpfile();
+    int m_saved;
+};
+
+// The settings cannot be written at an Exit (a plain file stands where their folder should
+// be), and a stop signal comes while the box that says so waits: nobody may be there to
+// click it, so the reason goes to standard error too and the program ends there.
+TEST_F(StartUp, AStopSignalWhileTheBoxOfAnExitWaitsEndsTheProgramThere) {
+    shipFiles();
+    QFile blocker(root.path() + "/blocked");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    settingsFolder = root.path() + "/blocked/";
+    ASSERT_TRUE(start());
+    app::SessionEnd sessionEnd;
+    QObject::connect(&sessionEnd, &app::SessionEnd::endRequested, program.get(),
+                     &app::Program::endOnStop);
+    CapturedErrors errors;
+    int endedWhileShown = -1;
+    prompts.onMessage = [&] {
+        ::raise(SIGTERM);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return endedWith >= 0; }));
+        endedWhileShown = endedWith;
+    };
+    window().menus().Exit->trigger();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Exclamation);
+    EXPECT_EQ(endedWhileShown, 0) << "the box waited on";
+    EXPECT_TRUE(errors.text().contains(std::strerror(ENOTDIR))) << errors.text().toStdString();
 }
 
 // Records what the splash's progress line shows each time it is painted.

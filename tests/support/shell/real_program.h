@@ -35,6 +35,10 @@ struct RealRun {
     QStringList arguments{"/F"};
     // The offscreen screen as a configuration file describes it (its logical DPI, say).
     QString screens = {};
+    // More of the environment, "NAME=value" each (PULSE_SERVER, say).
+    QStringList environment = {};
+    // Standard error kept for the test to read rather than passed on.
+    bool keepErrors = false;
 };
 
 inline void startRealProgram(QProcess& process, const QString& executable, const QString& config,
@@ -48,8 +52,11 @@ inline void startRealProgram(QProcess& process, const QString& executable, const
     }
     environment.insert("XDG_CONFIG_HOME", config);
     environment.insert("XDG_CACHE_HOME", cache);
+    for (const QString& variable : run.environment)
+        environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
     process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setProcessChannelMode(run.keepErrors ? QProcess::SeparateChannels
+                                                 : QProcess::ForwardedErrorChannel);
     const QStringList nobody{"--reuid=65534", "--regid=65534", "--clear-groups", executable};
     if (run.asNobody && ::geteuid() == 0)
         process.start("setpriv", nobody + run.arguments);
