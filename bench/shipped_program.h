@@ -50,8 +50,8 @@ struct ShippedProgram {
             QFile::copy(QStringLiteral(TAVRO_BUILD_DIR "/") + name, programFolder + name);
         platform::installPrompts(&prompts);
         program = std::make_unique<app::Program>(app::Environment{programFolder.toStdString(),
-                                                                  settingsFolder,
-                                                                  root.path() + "/cache/",
+                                                                  settingsFolder.toStdString(),
+                                                                  root.path().toStdString() + "/cache/",
                                                                   {"tavro", "/F"},
                                                                   &clock,
                                                                   [](int) {}});

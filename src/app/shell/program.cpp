@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QTimer>
 #include <QTranslator>
 #include <future>
@@ -89,9 +88,8 @@ Program::Program(Environment environment) : m_env(std::move(environment)) {
 Program::~Program() = default;
 
 bool Program::takeInstanceLock() {
-    m_instanceLock = std::make_unique<platform::InstanceLock>(
-        QFile::encodeName(m_env.settingsFolder + "tavro.lock").toStdString());
-    // A folder that cannot hold the lock (read-only, say) leaves the program running;
+    m_instanceLock = std::make_unique<platform::InstanceLock>(m_env.settingsFolder + "tavro.lock");
+    // A settings folder that cannot hold the lock (missing, say) leaves the program running;
     // writing the settings reports it later.
     return m_instanceLock->state() != platform::InstanceLock::State::HeldElsewhere;
 }
@@ -268,7 +266,7 @@ void Program::greetBirthdays() {
 void Program::startLoading() {
     m_loaded = std::async(
         std::launch::async,
-        [folder = m_env.programFolder, cache = QFile::encodeName(m_env.cacheFolder).toStdString()] {
+        [folder = m_env.programFolder, cache = m_env.cacheFolder] {
             return database::loadDataFile(folder, cache);
         });
 }

@@ -54,10 +54,11 @@ namespace app {
 
 class StatusLine;
 
+// The folders are bytes, as the system names them, each ending in "/".
 struct Environment {
-    std::string programFolder;  // ends in "/"; bytes, as the system names it
-    QString settingsFolder;     // ends in "/"
-    QString cacheFolder;        // ends in "/"; Tavro.Tmp goes here when programFolder is read-only
+    std::string programFolder;
+    std::string settingsFolder;
+    std::string cacheFolder;  // Tavro.Tmp goes here when programFolder is read-only
     QStringList arguments;      // the command line, program name first
     platform::Clock* clock = nullptr;
     // How the program ends; the real one leaves the event loop.

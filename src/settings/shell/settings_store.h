@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <string>
 
 #include "settings/settings_file.h"
 
@@ -15,12 +16,13 @@ namespace settings {
 // Far beyond any folder store a user can build.
 inline constexpr std::size_t kMaxSettingsBytes = std::size_t{16} << 20;
 
-SettingsRead readSettingsFile(const QString& path,
+// path: as the system names it.
+SettingsRead readSettingsFile(const std::string& path,
                               const platform::FileReader& read = platform::FileReader());
 // Empty when the file was written; otherwise the platform's reason why not.
-QString writeSettingsFile(const QString& path, const Settings& settings);
+QString writeSettingsFile(const std::string& path, const Settings& settings);
 // Removes what a write killed before its rename left beside path, and nothing else: a name
 // of the user's own, a copy renamed as the file's first lines advise, say, stays.
-void removeLeftovers(const QString& path);
+void removeLeftovers(const std::string& path);
 
 }  // namespace settings

@@ -1,6 +1,7 @@
 #include "settings/shell/user_settings.h"
 
 #include <QAction>
+#include <QFile>
 
 #include "platform/shell/fonts.h"
 #include "settings/shell/settings_store.h"
@@ -43,7 +44,7 @@ QString UserSettings::save(const std::string& reopenKey,
     if (!m_restored) return {};
     if (!m_unreadable.isEmpty())
         return "Tavro could not read its settings file when it started (" + m_unreadable +
-               "):\r\n\r\n" + m_parts.file +
+               "):\r\n\r\n" + QFile::decodeName(QByteArray::fromStdString(m_parts.file)) +
                "\r\n\r\nThe file has been left as it was, so the folders and settings of this "
                "session have not been saved.";
     Settings now;

@@ -89,12 +89,7 @@ TEST_F(StartUp, OnlyALiveCopyHoldingTheLockStopsTheStart) {
     }
 
     ASSERT_TRUE(start());
-    app::Program second({programFolder.toStdString(),
-                         settingsFolder,
-                         cacheFolder,
-                         {"tavro", "/F"},
-                         &clock,
-                         [](int) {}});
+    app::Program second(environment());
     EXPECT_FALSE(second.startUp());
     EXPECT_TRUE(second.hasEnded());
     EXPECT_EQ(second.mainWindow(), nullptr);
@@ -187,12 +182,7 @@ TEST_F(StartUp, AStopSignalWhileAStartUpBoxWaitsEndsTheStartAndWritesNothing) {
             QCoreApplication::processEvents();
         };
         int ended = -1;
-        app::Program stopped({programFolder.toStdString(),
-                              settingsFolder,
-                              cacheFolder,
-                              {"tavro", "/F"},
-                              &clock,
-                              [&](int code) { ended = code; }});
+        app::Program stopped(environment([&](int code) { ended = code; }));
         app::SessionEnd sessionEnd;
         QObject::connect(&sessionEnd, &app::SessionEnd::endRequested, &stopped,
                          &app::Program::endOnStop);
@@ -314,8 +304,7 @@ TEST_F(StartUp, TheStatusLineRestsOnTheNoticeLineAndFallsBackAfterATimedMessage)
 // What nobody sees before the main window's first frame is made after it, hidden.
 TEST_F(StartUp, TheHiddenWindowsComeAfterTheFirstFrame) {
     shipFiles();
-    program = std::make_unique<app::Program>(app::Environment{
-        programFolder.toStdString(), settingsFolder, cacheFolder, {"tavro", "/F"}, &clock, [](int) {}});
+    program = std::make_unique<app::Program>(environment());
     ASSERT_TRUE(program->startUp());
     EXPECT_FALSE(program->hasFinishedStartUp());
     EXPECT_EQ(program->findWindow(), nullptr);
