@@ -104,6 +104,8 @@ class SilentSoundServer {
     // Empty when the socket could not be made.
     const std::string& address() const { return m_address; }
 
+    // How many clients have connected so far.
+    int clients() const { return m_clients; }
     // Whether a client has connected within milliseconds.
     bool waitForClient(int milliseconds) const {
         const auto deadline =
