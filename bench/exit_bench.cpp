@@ -209,8 +209,7 @@ Run runOnce(const char* job, const std::string& pulseServer, bool askServer) {
 // Each run of the program is paired with a plain window's run right before it, so that the
 // ratio compares runs made under the same load on the machine. silent: the server never
 // answers; each run must have reached it.
-void exitBesidePlainWindow(benchmark::State& state, const std::string& pulseServer,
-                           bool withSound,
+void exitBesidePlainWindow(benchmark::State& state, const std::string& pulseServer, bool withSound,
                            const testing_support::SilentSoundServer* silent = nullptr) {
     if (!app::birthdayGreetings(platform::SystemClock().today()).empty())
         return state.SkipWithError("a birthday greeting would wait for a click");
@@ -261,8 +260,7 @@ BENCHMARK(BM_ExitWhileTheSoundPlays)
 // The sound waits for a server's first word that never comes (it gives up only after half a
 // minute): the end does not wait with it.
 void BM_ExitWhenTheSoundServerNeverAnswers(benchmark::State& state) {
-    static const testing_support::SilentSoundServer server(benchFolder().toStdString() +
-                                                           "/silent");
+    static const testing_support::SilentSoundServer server(benchFolder().toStdString() + "/silent");
     if (server.address().empty()) return state.SkipWithError("no socket for the server");
     exitBesidePlainWindow(state, server.address(), false, &server);
 }

@@ -20,9 +20,9 @@ void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
 
 class InstanceLockFile : public testing::TestWithParam<LockCase> {
   protected:
-    fs::path folder = fs::temp_directory_path() /
-                      ("tavro_lock_" + std::to_string(::getpid()) + "_" +
-                       testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder =
+        fs::temp_directory_path() / ("tavro_lock_" + std::to_string(::getpid()) + "_" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::path lock = folder / "tavro.lock";
 
     void SetUp() override {
@@ -46,24 +46,23 @@ TEST_P(InstanceLockFile, OneCopyHoldsItWhateverStandsInTheFilesPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InstanceLockFile,
-    testing::Values(LockCase{"NoFileYet", [](const fs::path&) {}},
-                    LockCase{"ALeftoverFile",
-                             [](const fs::path& lock) { std::ofstream(lock) << "4242\n"; }},
-                    LockCase{"AFolder", [](const fs::path& lock) { fs::create_directory(lock); }},
-                    LockCase{"ALinkLoop",
-                             [](const fs::path& lock) { fs::create_symlink(lock.filename(), lock); }},
-                    LockCase{"ALinkIntoAMissingFolder",
-                             [](const fs::path& lock) {
-                                 fs::create_symlink(lock.parent_path() / "gone" / "tavro.lock",
-                                                    lock);
-                             }}),
+    testing::Values(
+        LockCase{"NoFileYet", [](const fs::path&) {}},
+        LockCase{"ALeftoverFile", [](const fs::path& lock) { std::ofstream(lock) << "4242\n"; }},
+        LockCase{"AFolder", [](const fs::path& lock) { fs::create_directory(lock); }},
+        LockCase{"ALinkLoop",
+                 [](const fs::path& lock) { fs::create_symlink(lock.filename(), lock); }},
+        LockCase{"ALinkIntoAMissingFolder",
+                 [](const fs::path& lock) {
+                     fs::create_symlink(lock.parent_path() / "gone" / "tavro.lock", lock);
+                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A plain file where the settings folder should be: there is nothing to lock, and the
 // program is left to run.
 TEST(InstanceLock, IsUnavailableWithoutAFolder) {
-    const fs::path blocker = fs::temp_directory_path() / ("tavro_lock_blocker_" +
-                                                          std::to_string(::getpid()));
+    const fs::path blocker =
+        fs::temp_directory_path() / ("tavro_lock_blocker_" + std::to_string(::getpid()));
     std::ofstream(blocker) << "";
     EXPECT_EQ(platform::InstanceLock((blocker / "tavro.lock").string()).state(),
               State::Unavailable);

@@ -264,9 +264,8 @@ void Program::greetBirthdays() {
 // the main window are built: only the core runs there, and its result is taken up at the
 // step where start-up reads the data, its captions in their order.
 void Program::startLoading() {
-    m_loaded = std::async(
-        std::launch::async,
-        [folder = m_env.programFolder, cache = m_env.cacheFolder] {
+    m_loaded =
+        std::async(std::launch::async, [folder = m_env.programFolder, cache = m_env.cacheFolder] {
             return database::loadDataFile(folder, cache);
         });
 }

@@ -59,7 +59,7 @@ struct Environment {
     std::string programFolder;
     std::string settingsFolder;
     std::string cacheFolder;  // Tavro.Tmp goes here when programFolder is read-only
-    QStringList arguments;      // the command line, program name first
+    QStringList arguments;    // the command line, program name first
     platform::Clock* clock = nullptr;
     // How the program ends; the real one leaves the event loop.
     std::function<void(int exitCode)> endProgram;

@@ -27,14 +27,29 @@ constexpr auto kLettingGo = std::chrono::milliseconds(50);
 
 // The calls of the server's client this player makes, looked up in its library. The
 // library stays loaded: its own threads may still be winding down when the sound ends.
-#define TAVRO_SERVER_CALLS(CALL)                                                            \
-    CALL(pa_mainloop_new) CALL(pa_mainloop_get_api) CALL(pa_mainloop_iterate)               \
-    CALL(pa_mainloop_wakeup) CALL(pa_mainloop_free) CALL(pa_context_new)                    \
-    CALL(pa_context_connect) CALL(pa_context_get_state) CALL(pa_context_disconnect)         \
-    CALL(pa_context_unref) CALL(pa_stream_new) CALL(pa_stream_connect_playback)             \
-    CALL(pa_stream_get_state) CALL(pa_stream_writable_size) CALL(pa_stream_write)           \
-    CALL(pa_stream_drain) CALL(pa_stream_disconnect) CALL(pa_stream_unref)                  \
-    CALL(pa_operation_get_state) CALL(pa_operation_unref)
+// clang-format off
+#define TAVRO_SERVER_CALLS(CALL)                \
+    CALL(pa_mainloop_new)                       \
+    CALL(pa_mainloop_get_api)                   \
+    CALL(pa_mainloop_iterate)                   \
+    CALL(pa_mainloop_wakeup)                    \
+    CALL(pa_mainloop_free)                      \
+    CALL(pa_context_new)                        \
+    CALL(pa_context_connect)                    \
+    CALL(pa_context_get_state)                  \
+    CALL(pa_context_disconnect)                 \
+    CALL(pa_context_unref)                      \
+    CALL(pa_stream_new)                         \
+    CALL(pa_stream_connect_playback)            \
+    CALL(pa_stream_get_state)                   \
+    CALL(pa_stream_writable_size)               \
+    CALL(pa_stream_write)                       \
+    CALL(pa_stream_drain)                       \
+    CALL(pa_stream_disconnect)                  \
+    CALL(pa_stream_unref)                       \
+    CALL(pa_operation_get_state)                \
+    CALL(pa_operation_unref)
+// clang-format on
 
 struct ServerCalls {
 #define TAVRO_DECLARE(name) decltype(&::name) name = nullptr;
@@ -45,8 +60,8 @@ struct ServerCalls {
         void* handle = ::dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle) return std::nullopt;
         ServerCalls calls;
-#define TAVRO_LOOK_UP(name)                                                           \
-    calls.name = reinterpret_cast<decltype(&::name)>(::dlsym(handle, #name));         \
+#define TAVRO_LOOK_UP(name)                                                   \
+    calls.name = reinterpret_cast<decltype(&::name)>(::dlsym(handle, #name)); \
     if (!calls.name) return std::nullopt;
         TAVRO_SERVER_CALLS(TAVRO_LOOK_UP)
 #undef TAVRO_LOOK_UP
@@ -90,7 +105,9 @@ struct BackgroundSound::Player {
     }
 
     void run() {
-        if (const std::optional<ServerCalls> calls = ServerCalls::load(library)) play(*calls);
+        if (const std::optional<ServerCalls> calls = ServerCalls::load(library);
+            calls && !stopped())
+            play(*calls);
         std::lock_guard lock(mutex);
         done = true;
         finished.notify_all();
@@ -132,9 +149,9 @@ struct BackgroundSound::Player {
             if (joined != PA_CONTEXT_READY) continue;
             if (!stream) {
                 stream = pa.pa_stream_new(context, "Start-up sound", &sampleFormat, nullptr);
-                if (!stream || pa.pa_stream_connect_playback(stream, nullptr, nullptr,
-                                                             PA_STREAM_NOFLAGS, nullptr,
-                                                             nullptr) < 0)
+                if (!stream ||
+                    pa.pa_stream_connect_playback(stream, nullptr, nullptr, PA_STREAM_NOFLAGS,
+                                                  nullptr, nullptr) < 0)
                     break;
                 continue;
             }

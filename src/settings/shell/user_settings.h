@@ -24,7 +24,7 @@ class TextPane;
 namespace settings {
 
 struct UserSettingsParts {
-    std::string file;  // the settings file, as the system names it
+    std::string file;               // the settings file, as the system names it
     platform::FileReader readFile;  // how it is read; empty: from the disk
     QAction& showGraphics;
     std::array<QAction*, 3> textSize;

@@ -34,7 +34,18 @@ bool anyTemporaryFile(const QString& folder) {
 
 }  // namespace
 
-class StartUp : public ProgramFixture {};
+class StartUp : public ProgramFixture {
+  protected:
+    // Starts with a plain file where the settings folder should be, which stops root too.
+    void startWithAFileForTheSettingsFolder() {
+        shipFiles();
+        QFile blocker(root.path() + "/blocked");
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        settingsFolder = root.path() + "/blocked/";
+        ASSERT_TRUE(start());
+    }
+};
 
 TEST_F(StartUp, LoadsTheShippedDataShowsTheWindowAndLeavesNoTemporaryFile) {
     shipFiles();
@@ -126,15 +137,10 @@ TEST_F(StartUp, AKilledCopyLeavesNothingThatStopsTheNextStart) {
 }
 
 // Only a live copy holding the lock ends a start: a settings folder that cannot hold the
-// lock at all (here a plain file stands where the folder should be, which stops root too)
-// leaves the program running.
+// lock at all (here a plain file stands where the folder should be) leaves the program
+// running.
 TEST_F(StartUp, ASettingsFolderThatCannotHoldTheLockStillStarts) {
-    shipFiles();
-    QFile blocker(root.path() + "/blocked");
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    settingsFolder = root.path() + "/blocked/";
-    ASSERT_TRUE(start());
+    ASSERT_NO_FATAL_FAILURE(startWithAFileForTheSettingsFolder());
     EXPECT_TRUE(window().isVisible());
     EXPECT_FALSE(program->hasEnded());
     EXPECT_TRUE(prompts.shown.empty());
@@ -228,12 +234,7 @@ class CapturedErrors {
 // be), and a stop signal comes while the box that says so waits: nobody may be there to
 // click it, so the reason goes to standard error too and the program ends there.
 TEST_F(StartUp, AStopSignalWhileTheBoxOfAnExitWaitsEndsTheProgramThere) {
-    shipFiles();
-    QFile blocker(root.path() + "/blocked");
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    settingsFolder = root.path() + "/blocked/";
-    ASSERT_TRUE(start());
+    ASSERT_NO_FATAL_FAILURE(startWithAFileForTheSettingsFolder());
     app::SessionEnd sessionEnd;
     QObject::connect(&sessionEnd, &app::SessionEnd::endRequested, program.get(),
                      &app::Program::endOnStop);

@@ -54,11 +54,22 @@ struct Setting {
     std::vector<std::string> environment;
     fs::path programFolder;
     fs::path workingFolder;
-    fs::path settingsFolder;      // where TAVRO.INI must be
-    fs::path cacheFolder;         // where Tavro.Tmp must go; empty: beside the data
+    fs::path settingsFolder;       // where TAVRO.INI must be
+    fs::path cacheFolder;          // where Tavro.Tmp must go; empty: beside the data
     std::vector<fs::path> unused;  // where nothing may be made
-    fs::path secondFrom;          // empty: no second copy is started
+    fs::path secondFrom;           // empty: no second copy is started
 };
+
+// Runs a command in a mount namespace of its own with home in place of the account's home,
+// and the program folder and then the whole system read-only.
+std::vector<std::string> homeInPlace(const fs::path& home, const fs::path& accountHome,
+                                     const fs::path& programFolder) {
+    const char* script =
+        "mount --bind \"$1\" \"$2\" && mount --bind \"$3\" \"$3\" && "
+        "mount -o remount,bind,ro \"$3\" && mount -o remount,bind,ro / && shift 3 && exec \"$@\"";
+    return {"unshare", "--mount", "--propagation", "private",    "sh", "-c", script,
+            "sh",      home,      accountHome,     programFolder};
+}
 
 class UserFolders;
 
@@ -211,12 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                        fs::create_directories(home);
                        s.programFolder = t.base / "installed";
                        testing_support::shipProgram(s.programFolder);
-                       s.wrapper = {"unshare", "--mount", "--propagation", "private", "sh", "-c",
-                                    "mount --bind \"$1\" \"$2\" && mount --bind \"$3\" \"$3\" && "
-                                    "mount -o remount,bind,ro \"$3\" && "
-                                    "mount -o remount,bind,ro / && shift 3 && exec \"$@\"",
-                                    "sh", home.string(), account->pw_dir,
-                                    s.programFolder.string()};
+                       s.wrapper = homeInPlace(home, account->pw_dir, s.programFolder);
                        s.environment = t.session();
                        s.workingFolder = t.base;
                        s.settingsFolder = home / ".config" / "tavro";

@@ -213,8 +213,9 @@ class SessionEndWithSound : public testing::Test {
 };
 
 // A server that took the connection and never answers (frozen, or a stale socket) leaves
-// the sound silent; the stop is not kept waiting for it, nor is the next start by the lock.
-TEST_F(SessionEndWithSound, AServerThatNeverAnswersHoldsNeitherTheEndNorTheLock) {
+// the sound silent, and the stop is not kept waiting for it: nor, since the lock goes with
+// the process, is the next start.
+TEST_F(SessionEndWithSound, AServerThatNeverAnswersDoesNotHoldTheEnd) {
     const testing_support::SilentSoundServer server(root.path().toStdString() + "/pulse");
     ASSERT_FALSE(server.address().empty()) << "no socket for the server";
     ASSERT_NO_FATAL_FAILURE(start(server.address()));

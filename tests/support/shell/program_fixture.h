@@ -53,11 +53,14 @@ class ProgramFixture : public ::testing::Test {
     }
 
     // This fixture's folders, clock and settings reader, for a program that ends with end.
-    app::Environment environment(std::function<void(int)> end = [](int) {},
-                                 QStringList arguments = {"tavro", "/F"}) {
-        return {programFolder.toStdString(), settingsFolder.toStdString(),
-                cacheFolder.toStdString(),   arguments,
-                &clock,                      std::move(end),
+    app::Environment environment(
+        std::function<void(int)> end = [](int) {}, QStringList arguments = {"tavro", "/F"}) {
+        return {programFolder.toStdString(),
+                settingsFolder.toStdString(),
+                cacheFolder.toStdString(),
+                arguments,
+                &clock,
+                std::move(end),
                 readSettings};
     }
 

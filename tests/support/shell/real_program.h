@@ -77,9 +77,9 @@ class ByteProcess {
     // command: the program first, looked up in PATH; environment: the whole of it.
     ByteProcess(std::vector<std::string> command, std::vector<std::string> environment,
                 const std::string& workingFolder)
-        : m_errors(std::filesystem::temp_directory_path() /
-                   ("tavro_errors_" + std::to_string(::getpid()) + "_" +
-                    std::to_string(++s_made))) {
+        : m_errors(
+              std::filesystem::temp_directory_path() /
+              ("tavro_errors_" + std::to_string(::getpid()) + "_" + std::to_string(++s_made))) {
         m_pid = spawnQuiet(std::move(command), std::move(environment), m_errors, workingFolder);
     }
     ~ByteProcess() {
@@ -96,8 +96,10 @@ class ByteProcess {
     // Whether it ended by itself within milliseconds, with exit code 0.
     bool endsWithin(int milliseconds) {
         for (QDeadlineTimer deadline(milliseconds); !m_ended && m_pid > 0; QThread::usleep(1000)) {
-            if (::waitpid(m_pid, &m_status, WNOHANG) == m_pid) m_ended = true;
-            else if (deadline.hasExpired()) break;
+            if (::waitpid(m_pid, &m_status, WNOHANG) == m_pid)
+                m_ended = true;
+            else if (deadline.hasExpired())
+                break;
         }
         return m_ended && WIFEXITED(m_status) && WEXITSTATUS(m_status) == 0;
     }
