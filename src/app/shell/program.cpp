@@ -316,8 +316,9 @@ void Program::endInOrder(EndCause cause) {
     // The window goes at once: the settings take the disk's time, a failure its own box.
     if (m_window) m_window->hide();
     if (m_settings) {
-        m_problemOnShow = m_settings->save(m_browser->position().toSave(), m_faveArray.lines);
-        if (!m_problemOnShow.isEmpty()) tellEndProblem(cause, m_window.get(), m_problemOnShow);
+        const QString problem = m_settings->save(m_browser->position().toSave(), m_faveArray.lines);
+        m_problemOnShow = problem;
+        if (!problem.isEmpty()) tellEndProblem(cause, m_window.get(), problem);
         m_problemOnShow.clear();
     }
     end(0);
