@@ -26,7 +26,7 @@ constexpr std::size_t kMaxSoundBytes = std::size_t{16} << 20;
 constexpr auto kLettingGo = std::chrono::milliseconds(50);
 
 // The calls of the server's client this player makes, looked up in its library. The
-// library stays loaded: its own threads may still be winding down when the sound ends.
+// library stays loaded: a player that a stop could not wait for may still be inside it.
 // clang-format off
 #define TAVRO_SERVER_CALLS(CALL)                \
     CALL(pa_mainloop_new)                       \
