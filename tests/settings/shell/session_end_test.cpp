@@ -119,6 +119,7 @@ class StopSignalTable;
 
 struct StopCase {
     const char* name;
+    int signal;
     bool asNobody;  // the case needs file modes, which root ignores
     void (*prepare)(StopSignalTable&);
     const char* reason;  // the system's words
@@ -156,9 +157,9 @@ TEST_P(StopSignalTable, SaysWhatCouldNotBeDoneOnStandardErrorAndEnds) {
                                       {.asNobody = c.asNobody, .keepErrors = true});
     ASSERT_TRUE(tavro.waitForStarted());
     ASSERT_TRUE(reads.waitFor("tavro.wav")) << "the program never got going";
-    ASSERT_TRUE(testing_support::waitUntilCatching(tavro, SIGTERM));
+    ASSERT_TRUE(testing_support::waitUntilCatching(tavro, c.signal));
     // A box waiting for a click would hold it until killed.
-    ASSERT_NO_FATAL_FAILURE(stopWith(SIGTERM));
+    ASSERT_NO_FATAL_FAILURE(stopWith(c.signal));
     const QString errors = QString::fromLocal8Bit(tavro.readAllStandardError());
     EXPECT_TRUE(errors.contains(c.reason)) << errors.toStdString();
     struct stat st {};
@@ -173,20 +174,20 @@ TEST_P(StopSignalTable, SaysWhatCouldNotBeDoneOnStandardErrorAndEnds) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StopSignalTable,
     testing::Values(
-        StopCase{"APipeInItsPlace", false,
+        StopCase{"APipeInItsPlace", SIGTERM, false,
                  [](StopSignalTable& t) {
                      ASSERT_TRUE(t.settings.remove());
                      ASSERT_EQ(::mkfifo(t.path().constData(), 0644), 0);
                  },
                  "it is a pipe, not a file"},
-        StopCase{"NoReadPermission", true,
+        StopCase{"NoReadPermission", SIGHUP, true,
                  [](StopSignalTable& t) {
                      ASSERT_NO_FATAL_FAILURE(t.openTo(t.folder, 0755, true));
                      ASSERT_NO_FATAL_FAILURE(t.openTo(t.settings.fileName(), 0200, true));
                  },
                  std::strerror(EACCES)},
         // As "sudo tavro" leaves it: read, but neither the folder nor the file may be written.
-        StopCase{"AFolderOwnedByRoot", true,
+        StopCase{"AFolderOwnedByRoot", SIGINT, true,
                  [](StopSignalTable& t) {
                      ASSERT_NO_FATAL_FAILURE(t.openTo(t.folder, 0555, false));
                      ASSERT_NO_FATAL_FAILURE(t.openTo(t.settings.fileName(), 0444, false));
