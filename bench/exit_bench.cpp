@@ -4,7 +4,8 @@
 // has reaped the child. The baseline is the same child ending a plain Qt window the same
 // way. The start-up sound plays when a sound server is there: the bench starts one of its
 // own (PulseAudio with a null sink) when pulseaudio is installed, and checks that a
-// stream was playing when Exit was chosen.
+// stream was playing when Exit was chosen. A server of its own that takes the connection
+// and never answers (a frozen one) has the sound waiting for it when Exit is chosen.
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -38,6 +39,8 @@ namespace {
 
 constexpr const char* kChildVariable = "TAVRO_BENCH_EXIT_CHILD";
 constexpr const char* kFolderVariable = "TAVRO_BENCH_EXIT_FOLDER";
+// Set when the child may ask the sound server what it plays: a frozen one would not say.
+constexpr const char* kAskVariable = "TAVRO_BENCH_EXIT_ASK_SERVER";
 constexpr const char* kChildBenchmark = "tavro_exit_child";
 // How long the window stays up before Exit: well inside the 2.4 s start-up sound.
 constexpr int kUpMilliseconds = 400;
@@ -67,6 +70,7 @@ template <class End>
 void chooseExit(QWidget* window, End&& end) {
     window->installEventFilter(new WatchHide(window));
     const bool playing =
+        qEnvironmentVariableIsSet(kAskVariable) &&
         testing_support::streamPlaying(qEnvironmentVariable("PULSE_SERVER").toStdString());
     const auto chosen = Clock::now().time_since_epoch().count();
     QFile mark(markFile(qEnvironmentVariable(kFolderVariable)));
@@ -175,12 +179,13 @@ struct Run {
     bool ok = false;
 };
 
-Run runOnce(const char* job, const std::string& pulseServer) {
+Run runOnce(const char* job, const std::string& pulseServer, bool askServer) {
     const std::string folder = benchFolder().toStdString();
-    const std::vector<std::string> env{
+    std::vector<std::string> env{
         std::string(kChildVariable) + "=" + job, std::string(kFolderVariable) + "=" + folder,
         "XDG_CONFIG_HOME=" + folder + "/config", "XDG_CACHE_HOME=" + folder + "/cache",
         "PULSE_SERVER=" + pulseServer};
+    if (askServer) env.push_back(std::string(kAskVariable) + "=1");
     const pid_t pid =
         spawn({"/proc/self/exe", std::string("--benchmark_filter=^") + kChildBenchmark + "$"}, env);
     int status = 0;
@@ -202,17 +207,20 @@ Run runOnce(const char* job, const std::string& pulseServer) {
 }
 
 // Each run of the program is paired with a plain window's run right before it, so that the
-// ratio compares runs made under the same load on the machine.
-void exitBesidePlainWindow(benchmark::State& state, const std::string& pulseServer,
-                           bool withSound) {
+// ratio compares runs made under the same load on the machine. silent: the server never
+// answers; each run must have reached it.
+void exitBesidePlainWindow(benchmark::State& state, const std::string& pulseServer, bool withSound,
+                           const testing_support::SilentSoundServer* silent = nullptr) {
     if (!app::birthdayGreetings(platform::SystemClock().today()).empty())
         return state.SkipWithError("a birthday greeting would wait for a click");
     double plain = 0, ours = 0, hidden = 0;
-    int played = 0;
+    int played = 0, waiting = 0;
     for (auto _ : state) {
-        const Run baseline = runOnce("plain", "");
-        const Run run = runOnce("program", pulseServer);
+        const Run baseline = runOnce("plain", "", false);
+        const int before = silent ? silent->clients() : 0;
+        const Run run = runOnce("program", pulseServer, !silent);
         if (!baseline.ok || !run.ok) return state.SkipWithError("a child process failed");
+        waiting += silent && silent->clients() > before;
         state.SetIterationTime(run.seconds);
         plain += baseline.seconds;
         ours += run.seconds;
@@ -225,6 +233,11 @@ void exitBesidePlainWindow(benchmark::State& state, const std::string& pulseServ
     state.counters["plain_ms"] = plain / runs * 1000;
     state.counters["x_plain"] = ours / plain;
     state.counters["sound_playing"] = played / runs;
+    if (silent) {
+        state.counters["sound_waiting"] = waiting / runs;
+        if (waiting != state.iterations())
+            state.SkipWithError("the sound did not reach the server that never answers");
+    }
     if (played != (withSound ? state.iterations() : 0))
         state.SkipWithError(withSound ? "the sound was not playing at Exit" : "a sound played");
 }
@@ -240,6 +253,18 @@ void BM_ExitWhileTheSoundPlays(benchmark::State& state) {
     exitBesidePlainWindow(state, soundServer(), true);
 }
 BENCHMARK(BM_ExitWhileTheSoundPlays)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+// The sound waits for a server's first word that never comes (it gives up only after half a
+// minute): the end does not wait with it.
+void BM_ExitWhenTheSoundServerNeverAnswers(benchmark::State& state) {
+    static const testing_support::SilentSoundServer server(benchFolder().toStdString() + "/silent");
+    if (server.address().empty()) return state.SkipWithError("no socket for the server");
+    exitBesidePlainWindow(state, server.address(), false, &server);
+}
+BENCHMARK(BM_ExitWhenTheSoundServerNeverAnswers)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);

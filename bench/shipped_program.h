@@ -49,12 +49,13 @@ struct ShippedProgram {
         for (const char* name : {"TAVRO.DAT", "TAVRO.HLP"})
             QFile::copy(QStringLiteral(TAVRO_BUILD_DIR "/") + name, programFolder + name);
         platform::installPrompts(&prompts);
-        program = std::make_unique<app::Program>(app::Environment{programFolder.toStdString(),
-                                                                  settingsFolder,
-                                                                  root.path() + "/cache/",
-                                                                  {"tavro", "/F"},
-                                                                  &clock,
-                                                                  [](int) {}});
+        program =
+            std::make_unique<app::Program>(app::Environment{programFolder.toStdString(),
+                                                            settingsFolder.toStdString(),
+                                                            root.path().toStdString() + "/cache/",
+                                                            {"tavro", "/F"},
+                                                            &clock,
+                                                            [](int) {}});
         if (!program->startUp()) program.reset();
         // What start-up leaves until the first frame: the Find window, the Calendar window.
         QElapsedTimer waited;

@@ -19,8 +19,8 @@ int main(int argc, char* argv[]) {
     platform::SystemClock clock;
     const QString folder = qEnvironmentVariable("TAVRO_BENCH_FOLDER");
     app::Program program({QFile::encodeName(folder + "/program/").toStdString(),
-                          folder + "/settings/",
-                          folder + "/cache/",
+                          QFile::encodeName(folder + "/settings/").toStdString(),
+                          QFile::encodeName(folder + "/cache/").toStdString(),
                           {"tavro", "/F"},
                           &clock,
                           {}});

@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
                           {}});
     app::SessionEnd sessionEnd;
     QObject::connect(&sessionEnd, &app::SessionEnd::endRequested, &program,
-                     &app::Program::saveSettingsAndEnd);
+                     &app::Program::endOnStop);
     if (!program.startUp() || program.hasEnded()) return program.exitCode();
     return application.exec();
 }

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QTimer>
 #include <QTranslator>
 #include <future>
@@ -89,9 +88,8 @@ Program::Program(Environment environment) : m_env(std::move(environment)) {
 Program::~Program() = default;
 
 bool Program::takeInstanceLock() {
-    m_instanceLock = std::make_unique<platform::InstanceLock>(
-        QFile::encodeName(m_env.settingsFolder + "tavro.lock").toStdString());
-    // A folder that cannot hold the lock (read-only, say) leaves the program running;
+    m_instanceLock = std::make_unique<platform::InstanceLock>(m_env.settingsFolder + "tavro.lock");
+    // A settings folder that cannot hold the lock (missing, say) leaves the program running;
     // writing the settings reports it later.
     return m_instanceLock->state() != platform::InstanceLock::State::HeldElsewhere;
 }
@@ -266,9 +264,8 @@ void Program::greetBirthdays() {
 // the main window are built: only the core runs there, and its result is taken up at the
 // step where start-up reads the data, its captions in their order.
 void Program::startLoading() {
-    m_loaded = std::async(
-        std::launch::async,
-        [folder = m_env.programFolder, cache = QFile::encodeName(m_env.cacheFolder).toStdString()] {
+    m_loaded =
+        std::async(std::launch::async, [folder = m_env.programFolder, cache = m_env.cacheFolder] {
             return database::loadDataFile(folder, cache);
         });
 }
@@ -298,18 +295,31 @@ void Program::showStatus(const QString& text, int seconds) {
 }
 
 void Program::saveSettingsAndEnd() {
-    if (m_ended) return;
     // A second request while the failure is reported changes nothing.
+    if (!m_ended) endInOrder(EndCause::Chosen);
+}
+
+void Program::endOnStop() {
+    if (!m_ended) {
+        endInOrder(EndCause::Stopped);
+    } else if (!m_problemOnShow.isEmpty()) {
+        tellEndProblem(EndCause::Stopped, nullptr, std::exchange(m_problemOnShow, {}));
+        // Leaves the box's own event loop as well as the program's.
+        m_env.endProgram(0);
+    }
+}
+
+void Program::endInOrder(EndCause cause) {
     m_ended = true;
     if (m_findWindow) m_findWindow->close();
     if (m_folderDialog) m_folderDialog->close();
     // The window goes at once: the settings take the disk's time, a failure its own box.
     if (m_window) m_window->hide();
     if (m_settings) {
-        if (const QString reason =
-                m_settings->save(m_browser->position().toSave(), m_faveArray.lines);
-            !reason.isEmpty())
-            prompts().message(m_window.get(), reason, platform::Icon::Exclamation);
+        const QString problem = m_settings->save(m_browser->position().toSave(), m_faveArray.lines);
+        m_problemOnShow = problem;
+        if (!problem.isEmpty()) tellEndProblem(cause, m_window.get(), problem);
+        m_problemOnShow.clear();
     }
     end(0);
 }

@@ -10,6 +10,7 @@
 #include <future>
 #include <memory>
 
+#include "app/shell/session_end.h"
 #include "database/catalogue.h"
 #include "database/loader.h"
 #include "folders/fave_array.h"
@@ -53,11 +54,12 @@ namespace app {
 
 class StatusLine;
 
+// The folders are bytes, as the system names them, each ending in "/".
 struct Environment {
-    std::string programFolder;  // ends in "/"; bytes, as the system names it
-    QString settingsFolder;     // ends in "/"
-    QString cacheFolder;        // ends in "/"; Tavro.Tmp goes here when programFolder is read-only
-    QStringList arguments;      // the command line, program name first
+    std::string programFolder;
+    std::string settingsFolder;
+    std::string cacheFolder;  // Tavro.Tmp goes here when programFolder is read-only
+    QStringList arguments;    // the command line, program name first
     platform::Clock* clock = nullptr;
     // How the program ends; the real one leaves the event loop.
     std::function<void(int exitCode)> endProgram;
@@ -73,7 +75,13 @@ class Program : public QObject {
 
     // False when the program is to end now: another instance runs, or loading failed.
     bool startUp();
+    // The end the user chose (Exit, the close box): a problem writing the settings is
+    // shown in a box.
     void saveSettingsAndEnd();
+    // The same end asked for by the system (a stop signal, the session ending), when nobody
+    // may be there: nothing waits for a person, and a problem goes to standard error. A
+    // stop that comes while the box of a chosen end waits ends the program there.
+    void endOnStop();
     void showStatus(const QString& text, int seconds);
 
     // "&About Tavro...": the splash window as a modal About box.
@@ -115,6 +123,7 @@ class Program : public QObject {
     bool loadDatabase();
     void greetBirthdays();
     void playStartupSound();
+    void endInOrder(EndCause cause);
     void end(int exitCode);
 
     Environment m_env;
@@ -141,6 +150,7 @@ class Program : public QObject {
     StatusLine* m_statusLine = nullptr;
     platform::BackgroundSound* m_sound = nullptr;  // none: silent
     bool m_ended = false;
+    QString m_problemOnShow;  // the end's problem while its box waits for the user
     bool m_finishedStartUp = false;
     int m_exitCode = 0;
 };

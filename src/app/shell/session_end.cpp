@@ -8,8 +8,23 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <cerrno>
+#include <cstdio>
+
+#include "platform/shell/prompts.h"
 
 namespace app {
+
+void tellEndProblem(EndCause cause, QWidget* parent, const QString& problem) {
+    if (cause == EndCause::Chosen) {
+        platform::prompts().message(parent, problem, platform::Icon::Exclamation);
+        return;
+    }
+    QString lines = problem;
+    lines.replace("\r\n", "\n");
+    const QByteArray said = "tavro: " + lines.toLocal8Bit() + "\n";
+    std::fwrite(said.constData(), 1, static_cast<std::size_t>(said.size()), stderr);
+    std::fflush(stderr);
+}
 
 namespace {
 

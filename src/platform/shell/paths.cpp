@@ -1,14 +1,22 @@
 #include "platform/shell/paths.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QStandardPaths>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/files.h"
+#include "platform/user_folders.h"
 
 namespace platform {
+
+namespace {
+std::string tavroFolder(const char* variable, std::string_view underHome) {
+    return withTrailingSeparator(
+               baseFolder(std::getenv(variable), homeFolder(std::getenv("HOME")), underHome)) +
+           "tavro/";
+}
+}  // namespace
 
 std::string programFolder() {
     std::error_code ec;
@@ -19,15 +27,14 @@ std::string programFolder() {
         QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
 }
 
-QString settingsFolder() {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    const QString folder = base + "/tavro/";
-    QDir().mkpath(folder);
+std::string settingsFolder() {
+    std::string folder = tavroFolder("XDG_CONFIG_HOME", ".config");
+    // A folder that cannot be made shows when the settings are written.
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
     return folder;
 }
 
-QString cacheFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/tavro/";
-}
+std::string cacheFolder() { return tavroFolder("XDG_CACHE_HOME", ".cache"); }
 
 }  // namespace platform

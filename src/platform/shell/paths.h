@@ -2,19 +2,19 @@
 // Where the program's files are: its own folder for what ships with it, a per-user
 // configuration folder (standing in for the Windows directory) for the settings file, and
 // a per-user cache folder for the temporary data file when the program's own folder is
-// read-only.
+// read-only. All three are bytes, as the system names them, which need not be valid UTF-8:
+// they become text only where a path is shown to the user.
 
-#include <QString>
 #include <string>
 
 namespace platform {
 
-// The executable's folder as the system names it, ending in exactly one "/": bytes, which
-// need not be valid UTF-8 (Qt's own answer is empty for such a name).
+// The executable's folder, ending in exactly one "/" (Qt's own answer is empty for a name
+// that is not UTF-8).
 std::string programFolder();
 // $XDG_CONFIG_HOME/tavro/ (default ~/.config/tavro/), ending in "/"; created when missing.
-QString settingsFolder();
+std::string settingsFolder();
 // $XDG_CACHE_HOME/tavro/ (default ~/.cache/tavro/), ending in "/"; made by whoever writes there.
-QString cacheFolder();
+std::string cacheFolder();
 
 }  // namespace platform

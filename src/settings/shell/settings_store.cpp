@@ -3,24 +3,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
-
 namespace settings {
 
-SettingsRead readSettingsFile(const QString& path, const platform::FileReader& read) {
-    const std::string name = QFile::encodeName(path).toStdString();
-    return readSettings(read ? read(name, kMaxSettingsBytes)
-                             : platform::readRegularFile(name, kMaxSettingsBytes));
+SettingsRead readSettingsFile(const std::string& path, const platform::FileReader& read) {
+    return readSettings(read ? read(path, kMaxSettingsBytes)
+                             : platform::readRegularFile(path, kMaxSettingsBytes));
 }
 
-platform::FileWrite writeSettingsFile(const QString& path, const Settings& settings) {
-    return platform::replaceRegularFile(QFile::encodeName(path).toStdString(),
-                                        settings.serialize());
+platform::FileWrite writeSettingsFile(const std::string& path, const Settings& settings) {
+    return platform::replaceRegularFile(path, settings.serialize());
 }
 
-void removeLeftovers(const QString& path) {
-    const std::string leftover =
-        QFile::encodeName(path).toStdString() + std::string(platform::kReplacementSuffix);
+void removeLeftovers(const std::string& path) {
+    const std::string leftover = path + std::string(platform::kReplacementSuffix);
     struct stat st {};
     if (::lstat(leftover.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(leftover.c_str());
 }

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <string>
 
 #include "settings/settings_file.h"
 
@@ -15,11 +16,12 @@ namespace settings {
 // Far beyond any folder store a user can build.
 inline constexpr std::size_t kMaxSettingsBytes = std::size_t{16} << 20;
 
-SettingsRead readSettingsFile(const QString& path,
+// path: as the system names it.
+SettingsRead readSettingsFile(const std::string& path,
                               const platform::FileReader& read = platform::FileReader());
-platform::FileWrite writeSettingsFile(const QString& path, const Settings& settings);
+platform::FileWrite writeSettingsFile(const std::string& path, const Settings& settings);
 // Removes what a write killed before its rename left beside path, and nothing else: a name
 // of the user's own, a copy renamed as the file's first lines advise, say, stays.
-void removeLeftovers(const QString& path);
+void removeLeftovers(const std::string& path);
 
 }  // namespace settings

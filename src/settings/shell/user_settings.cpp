@@ -1,6 +1,7 @@
 #include "settings/shell/user_settings.h"
 
 #include <QAction>
+#include <QFile>
 
 #include "platform/shell/fonts.h"
 #include "settings/shell/settings_store.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr std::array<double, 3> kTextPoints = {7, 8.25, 9.75};
 }
 
-QString notSavedMessage(NotSaved what, const QString& file, const QString& why) {
+QString notSavedMessage(NotSaved what, const std::string& file, const QString& why) {
     const QString failure = what == NotSaved::Unreadable
                                 ? QStringLiteral("could not read its settings file when it started")
                                 : QStringLiteral("could not write its settings file");
@@ -25,7 +26,8 @@ QString notSavedMessage(NotSaved what, const QString& file, const QString& why) 
             : QStringLiteral(
                   "The file has been left as it was, so the folders and settings of "
                   "this session have not been saved.");
-    return "Tavro " + failure + " (" + why + "):\r\n\r\n" + file + "\r\n\r\n" + outcome;
+    return "Tavro " + failure + " (" + why + "):\r\n\r\n" +
+           QFile::decodeName(QByteArray::fromStdString(file)) + "\r\n\r\n" + outcome;
 }
 
 UserSettings::UserSettings(UserSettingsParts parts, QObject* parent)

@@ -31,10 +31,10 @@ enum class NotSaved {
 };
 // What the user is told of it: the file, why (the system's reason), and what became of
 // this session's folders and settings and of the file there. Every such text comes from here.
-QString notSavedMessage(NotSaved what, const QString& file, const QString& why);
+QString notSavedMessage(NotSaved what, const std::string& file, const QString& why);
 
 struct UserSettingsParts {
-    QString file;                   // the settings file
+    std::string file;               // the settings file, as the system names it
     platform::FileReader readFile;  // how it is read; empty: from the disk
     QAction& showGraphics;
     std::array<QAction*, 3> textSize;

@@ -79,8 +79,8 @@ TEST_P(ProgramFolder, StartsAndFindsEveryShippedFile) {
     ASSERT_TRUE(QDir().mkpath(settings));
 
     app::Program program({folder.string() + "/",
-                          settings,
-                          root.path() + "/cache/",
+                          settings.toStdString(),
+                          (base / "cache/").string(),
                           {"tavro", "/F"},
                           &clock,
                           [](int) {}});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "app/shell/session_end.h"
@@ -19,6 +22,7 @@
 #include "support/shell/program_fixture.h"
 #include "support/shell/real_program.h"
 #include "ui/shell/controls.h"
+#include "ui/shell/main_menus.h"
 
 using testing_support::ProgramFixture;
 
@@ -30,7 +34,18 @@ bool anyTemporaryFile(const QString& folder) {
 
 }  // namespace
 
-class StartUp : public ProgramFixture {};
+class StartUp : public ProgramFixture {
+  protected:
+    // Starts with a plain file where the settings folder should be, which stops root too.
+    void startWithAFileForTheSettingsFolder() {
+        shipFiles();
+        QFile blocker(root.path() + "/blocked");
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        settingsFolder = root.path() + "/blocked/";
+        ASSERT_TRUE(start());
+    }
+};
 
 TEST_F(StartUp, LoadsTheShippedDataShowsTheWindowAndLeavesNoTemporaryFile) {
     shipFiles();
@@ -85,12 +100,7 @@ TEST_F(StartUp, OnlyALiveCopyHoldingTheLockStopsTheStart) {
     }
 
     ASSERT_TRUE(start());
-    app::Program second({programFolder.toStdString(),
-                         settingsFolder,
-                         cacheFolder,
-                         {"tavro", "/F"},
-                         &clock,
-                         [](int) {}});
+    app::Program second(environment());
     EXPECT_FALSE(second.startUp());
     EXPECT_TRUE(second.hasEnded());
     EXPECT_EQ(second.mainWindow(), nullptr);
@@ -127,15 +137,10 @@ TEST_F(StartUp, AKilledCopyLeavesNothingThatStopsTheNextStart) {
 }
 
 // Only a live copy holding the lock ends a start: a settings folder that cannot hold the
-// lock at all (here a plain file stands where the folder should be, which stops root too)
-// leaves the program running.
+// lock at all (here a plain file stands where the folder should be) leaves the program
+// running.
 TEST_F(StartUp, ASettingsFolderThatCannotHoldTheLockStillStarts) {
-    shipFiles();
-    QFile blocker(root.path() + "/blocked");
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    settingsFolder = root.path() + "/blocked/";
-    ASSERT_TRUE(start());
+    ASSERT_NO_FATAL_FAILURE(startWithAFileForTheSettingsFolder());
     EXPECT_TRUE(window().isVisible());
     EXPECT_FALSE(program->hasEnded());
     EXPECT_TRUE(prompts.shown.empty());
@@ -183,15 +188,10 @@ TEST_F(StartUp, AStopSignalWhileAStartUpBoxWaitsEndsTheStartAndWritesNothing) {
             QCoreApplication::processEvents();
         };
         int ended = -1;
-        app::Program stopped({programFolder.toStdString(),
-                              settingsFolder,
-                              cacheFolder,
-                              {"tavro", "/F"},
-                              &clock,
-                              [&](int code) { ended = code; }});
+        app::Program stopped(environment([&](int code) { ended = code; }));
         app::SessionEnd sessionEnd;
         QObject::connect(&sessionEnd, &app::SessionEnd::endRequested, &stopped,
-                         &app::Program::saveSettingsAndEnd);
+                         &app::Program::endOnStop);
         EXPECT_FALSE(stopped.startUp());
         EXPECT_EQ(ended, 0);
         EXPECT_EQ(stopped.mainWindow(), nullptr);
@@ -200,6 +200,56 @@ TEST_F(StartUp, AStopSignalWhileAStartUpBoxWaitsEndsTheStartAndWritesNothing) {
         EXPECT_EQ(settings.readAll(), saved);
         settings.close();
     }
+}
+
+// Standard error in a file while it lives.
+class CapturedErrors {
+  public:
+    CapturedErrors() : m_saved(::dup(2)) {
+        std::fflush(stderr);
+        ::dup2(::fileno(m_file), 2);
+    }
+    ~CapturedErrors() {
+        std::fflush(stderr);
+        ::dup2(m_saved, 2);
+        ::close(m_saved);
+        std::fclose(m_file);
+    }
+    CapturedErrors(const CapturedErrors&) = delete;
+    CapturedErrors& operator=(const CapturedErrors&) = delete;
+    QByteArray text() {
+        std::fflush(stderr);
+        QFile in;
+        if (!in.open(::fileno(m_file), QIODevice::ReadOnly)) return {};
+        in.seek(0);
+        return in.readAll();
+    }
+
+  private:
+    std::FILE* m_file = std::tmpfile();
+    int m_saved;
+};
+
+// The settings cannot be written at an Exit (a plain file stands where their folder should
+// be), and a stop signal comes while the box that says so waits: nobody may be there to
+// click it, so the reason goes to standard error too and the program ends there.
+TEST_F(StartUp, AStopSignalWhileTheBoxOfAnExitWaitsEndsTheProgramThere) {
+    ASSERT_NO_FATAL_FAILURE(startWithAFileForTheSettingsFolder());
+    app::SessionEnd sessionEnd;
+    QObject::connect(&sessionEnd, &app::SessionEnd::endRequested, program.get(),
+                     &app::Program::endOnStop);
+    CapturedErrors errors;
+    int endedWhileShown = -1;
+    prompts.onMessage = [&] {
+        ::raise(SIGTERM);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return endedWith >= 0; }));
+        endedWhileShown = endedWith;
+    };
+    window().menus().Exit->trigger();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].icon, platform::Icon::Exclamation);
+    EXPECT_EQ(endedWhileShown, 0) << "the box waited on";
+    EXPECT_TRUE(errors.text().contains(std::strerror(ENOTDIR))) << errors.text().toStdString();
 }
 
 // Records what the splash's progress line shows each time it is painted.
@@ -255,8 +305,7 @@ TEST_F(StartUp, TheStatusLineRestsOnTheNoticeLineAndFallsBackAfterATimedMessage)
 // What nobody sees before the main window's first frame is made after it, hidden.
 TEST_F(StartUp, TheHiddenWindowsComeAfterTheFirstFrame) {
     shipFiles();
-    program = std::make_unique<app::Program>(app::Environment{
-        programFolder.toStdString(), settingsFolder, cacheFolder, {"tavro", "/F"}, &clock, [](int) {}});
+    program = std::make_unique<app::Program>(environment());
     ASSERT_TRUE(program->startUp());
     EXPECT_FALSE(program->hasFinishedStartUp());
     EXPECT_EQ(program->findWindow(), nullptr);

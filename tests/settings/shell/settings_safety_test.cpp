@@ -265,17 +265,11 @@ TEST_P(SettingsAsOrdinaryUser, ReadsOrLeavesTheFileAsTheModesAllow) {
                                       cache, {.asNobody = true});
     ASSERT_TRUE(tavro.waitForStarted());
     ASSERT_TRUE(reads.waitFor("tavro.wav")) << "the program never got going";
+    // A stop signal waits for nobody, whether or not the file may be written.
     tavro.terminate();
-    if (GetParam().written) {
-        ASSERT_TRUE(tavro.waitForFinished(20000));
-        EXPECT_EQ(tavro.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(tavro.exitCode(), 0);
-    } else {
-        // It waits at its message that the settings were left alone.
-        EXPECT_FALSE(tavro.waitForFinished(1500)) << "ended without a word";
-        tavro.kill();
-        tavro.waitForFinished(10000);
-    }
+    ASSERT_TRUE(tavro.waitForFinished(20000));
+    EXPECT_EQ(tavro.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tavro.exitCode(), 0);
 
     QFile::setPermissions(folder, kFolderModes | QFile::WriteOwner);
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);

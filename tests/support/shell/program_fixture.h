@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "app/shell/program.h"
@@ -51,10 +52,21 @@ class ProgramFixture : public ::testing::Test {
         file.write(text);
     }
 
+    // This fixture's folders, clock and settings reader, for a program that ends with end.
+    app::Environment environment(
+        std::function<void(int)> end = [](int) {}, QStringList arguments = {"tavro", "/F"}) {
+        return {programFolder.toStdString(),
+                settingsFolder.toStdString(),
+                cacheFolder.toStdString(),
+                arguments,
+                &clock,
+                std::move(end),
+                readSettings};
+    }
+
     bool start(QStringList arguments = {"tavro", "/F"}) {
         program = std::make_unique<app::Program>(
-            app::Environment{programFolder.toStdString(), settingsFolder, cacheFolder, arguments,
-                             &clock, [this](int code) { endedWith = code; }, readSettings});
+            environment([this](int code) { endedWith = code; }, arguments));
         if (!program->startUp()) return false;
         // What start-up leaves until the first frame: the Find window, the Calendar window.
         return QTest::qWaitFor([&] { return program->hasFinishedStartUp(); });

@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
@@ -16,6 +17,10 @@
 #include <QThread>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
+
+#include "support/quiet_spawn.h"
 
 namespace testing_support {
 
@@ -36,6 +41,10 @@ struct RealRun {
     QStringList arguments{"/F"};
     // The offscreen screen as a configuration file describes it (its logical DPI, say).
     QString screens = {};
+    // More of the environment, "NAME=value" each (PULSE_SERVER, say).
+    QStringList environment = {};
+    // Standard error kept for the test to read rather than passed on.
+    bool keepErrors = false;
 };
 
 inline void startRealProgram(QProcess& process, const QString& executable, const QString& config,
@@ -49,14 +58,64 @@ inline void startRealProgram(QProcess& process, const QString& executable, const
     }
     environment.insert("XDG_CONFIG_HOME", config);
     environment.insert("XDG_CACHE_HOME", cache);
+    for (const QString& variable : run.environment)
+        environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
     process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setProcessChannelMode(run.keepErrors ? QProcess::SeparateChannels
+                                                 : QProcess::ForwardedErrorChannel);
     const QStringList nobody{"--reuid=65534", "--regid=65534", "--clear-groups", executable};
     if (run.asNobody && ::geteuid() == 0)
         process.start("setpriv", nobody + run.arguments);
     else
         process.start(executable, run.arguments);
 }
+
+// The real program started from bytes, for what QProcess cannot hand on: a variable whose
+// value is not valid UTF-8 (a Latin-1 HOME), HOME left out, a working folder of its own.
+// Its standard output goes, its standard error is kept.
+class ByteProcess {
+  public:
+    // command: the program first, looked up in PATH; environment: the whole of it.
+    ByteProcess(std::vector<std::string> command, std::vector<std::string> environment,
+                const std::string& workingFolder)
+        : m_errors(
+              std::filesystem::temp_directory_path() /
+              ("tavro_errors_" + std::to_string(::getpid()) + "_" + std::to_string(++s_made))) {
+        m_pid = spawnQuiet(std::move(command), std::move(environment), m_errors, workingFolder);
+    }
+    ~ByteProcess() {
+        if (m_pid > 0 && !m_ended) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+        std::filesystem::remove(m_errors);
+    }
+    ByteProcess(const ByteProcess&) = delete;
+    ByteProcess& operator=(const ByteProcess&) = delete;
+
+    pid_t pid() const { return m_pid; }
+    // Whether it ended by itself within milliseconds, with exit code 0.
+    bool endsWithin(int milliseconds) {
+        for (QDeadlineTimer deadline(milliseconds); !m_ended && m_pid > 0; QThread::usleep(1000)) {
+            if (::waitpid(m_pid, &m_status, WNOHANG) == m_pid)
+                m_ended = true;
+            else if (deadline.hasExpired())
+                break;
+        }
+        return m_ended && WIFEXITED(m_status) && WEXITSTATUS(m_status) == 0;
+    }
+    std::string errors() const {
+        QFile in(QString::fromStdString(m_errors.string()));
+        return in.open(QIODevice::ReadOnly) ? in.readAll().toStdString() : std::string();
+    }
+
+  private:
+    static inline int s_made = 0;
+    std::filesystem::path m_errors;
+    pid_t m_pid = -1;
+    bool m_ended = false;
+    int m_status = 0;
+};
 
 // Whether the process has its handler for signal number in place (/proc's SigCgt mask).
 inline bool catches(qint64 pid, int number) {

@@ -9,15 +9,16 @@
 #include <cstddef>
 
 struct SoundServerStandIn {
-    // How it behaves: refuse every stream, and seconds of waiting for each second written.
+    // How it behaves: refuse every connection, and seconds of waiting for each second
+    // written beyond the tenth of a second its buffer takes at once (0: no waiting).
     std::atomic<bool> refuse = false;
     std::atomic<double> pace = 0;
     // What it was given.
-    std::atomic<int> opened = 0;
-    std::atomic<int> closed = 0;
-    std::atomic<int> flushed = 0;
-    std::atomic<int> writesBegun = 0;
+    std::atomic<int> opened = 0;  // streams connected
+    std::atomic<int> closed = 0;  // streams disconnected
+    std::atomic<int> writes = 0;
     std::atomic<std::size_t> written = 0;
+    std::atomic<int> held = 0;  // loops, connections, streams and operations not let go
     pa_sample_spec sampleFormat{};
 };
 
