@@ -58,7 +58,7 @@ class StatusLine;
 struct Environment {
     std::string programFolder;
     std::string settingsFolder;
-    std::string cacheFolder;  // Tavro.Tmp goes here when programFolder is read-only
+    std::string cacheFolder;  // the temporary data file goes here when programFolder is read-only
     QStringList arguments;    // the command line, program name first
     platform::Clock* clock = nullptr;
     // How the program ends; the real one leaves the event loop.
