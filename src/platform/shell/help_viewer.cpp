@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/regular_file.h"
+#include "platform/shell/colour.h"
 #include "platform/shell/help_text.h"
 
 namespace platform {
@@ -24,6 +25,10 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_browser->setObjectName("HelpText");
     m_browser->setAccessibleName("Help text");
     m_browser->setOpenExternalLinks(false);
+    // The help's own colours are drawn for a light page: the page is one, whatever the theme.
+    // Links too: the text takes their colour from the theme as it is read.
+    fixColours(*m_browser, Qt::white, Qt::black);
+    m_browser->document()->setDefaultStyleSheet(QStringLiteral("a { color: #0000ee; }"));
 
     m_findBar = new QWidget(this);
     m_findBar->setObjectName("HelpFindBar");

@@ -101,31 +101,35 @@ Prompts* installPrompts(Prompts* p) {
     return previous;
 }
 
-Answer QtPrompts::message(QWidget* parent, const QString& text, Icon icon, Buttons buttons,
-                          const QString& title) {
-    QMessageBox box(parent);
-    box.setWindowTitle(title.isEmpty() ? QStringLiteral("Tavro") : title);
-    box.setText(text);
+std::unique_ptr<QMessageBox> messageBox(QWidget* parent, const QString& text, Icon icon,
+                                        Buttons buttons, const QString& title) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(title.isEmpty() ? QStringLiteral("Tavro") : title);
+    box->setText(text);
     switch (icon) {
         case Icon::None:
-            box.setIcon(QMessageBox::NoIcon);
+            box->setIcon(QMessageBox::NoIcon);
             break;
         case Icon::Question:
-            box.setIcon(QMessageBox::Question);
+            box->setIcon(QMessageBox::Question);
             break;
         case Icon::Exclamation:
-            box.setIcon(QMessageBox::Warning);
+            box->setIcon(QMessageBox::Warning);
             break;
         case Icon::Information:
-            box.setIcon(QMessageBox::Information);
+            box->setIcon(QMessageBox::Information);
             break;
     }
-    if (buttons == Buttons::YesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
-    }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    box->setStandardButtons(buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No
+                                                      : QMessageBox::Ok);
+    return box;
+}
+
+Answer QtPrompts::message(QWidget* parent, const QString& text, Icon icon, Buttons buttons,
+                          const QString& title) {
+    const std::unique_ptr<QMessageBox> box = messageBox(parent, text, icon, buttons, title);
+    const int answer = box->exec();
+    if (buttons == Buttons::YesNo) return answer == QMessageBox::Yes ? Answer::Yes : Answer::No;
     return Answer::Ok;
 }
 

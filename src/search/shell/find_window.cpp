@@ -85,10 +85,7 @@ FindWindow::FindWindow(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName("FindIt");
     setWindowTitle("Find");
-    QPalette face = palette();
-    face.setColor(QPalette::Window, platform::qColor(kFace));
-    setPalette(face);
-    setAutoFillBackground(true);
+    platform::fixWindowColours(*this, platform::qColor(kFace), Qt::black);
     const QHash<QString, QWidget*> built =
         ui::buildControls(m_controls, *this, std::span<const ui::ControlRow<S>>(kRows));
     // Frames are opaque: the title search frame hides the text search one below it.

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "database/catalogue.h"
+#include "platform/shell/colour.h"
 #include "platform/shell/fonts.h"
 #include "platform/shell/outline_list.h"
 #include "platform/shell/pictures.h"
@@ -54,11 +55,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     auto* client = new QWidget(this);
     client->setObjectName("client");
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    client->setPalette(palette);
-    client->setAutoFillBackground(true);
+    platform::fixWindowColours(*client, Qt::white, Qt::black);
     client->setFont(platform::layoutFont("Times New Roman", 18));
     setCentralWidget(client);
     m_made = buildControls<MainControls>(m_controls, *client, mainWindowRows(),
