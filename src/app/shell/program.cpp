@@ -164,7 +164,7 @@ void Program::finishStartUp() {
     folderDialogMade();
     ui::MainWindow& window = *m_window;
     ui::MainControls& c = window.controls();
-    m_findWindow = std::make_unique<search::FindWindow>();
+    m_findWindow = std::make_unique<search::FindWindow>(m_window.get());
     m_findWindow->load();
     m_search = std::make_unique<search::Search>(
         search::SearchParts{window, c.lists, c.info, c.album, c.song, window.menus(), window.view(),
@@ -181,7 +181,7 @@ void Program::finishStartUp() {
 
 // After the first frame, or for a folder command that comes before it.
 folders::FolderDialog& Program::folderDialogMade() {
-    if (!m_folderDialog) m_folderDialog = std::make_unique<folders::FolderDialog>();
+    if (!m_folderDialog) m_folderDialog = std::make_unique<folders::FolderDialog>(m_window.get());
     return *m_folderDialog;
 }
 
@@ -251,7 +251,7 @@ void Program::showAbout() {
 }
 
 void Program::showHelp() {
-    if (!m_help) m_help = std::make_unique<platform::HelpViewer>();
+    if (!m_help) m_help = std::make_unique<platform::HelpViewer>(m_window.get());
     m_help->showContents(m_helpFile);
 }
 

@@ -18,7 +18,11 @@ namespace {
 const QString kNotFound = QStringLiteral("Not found");
 }  // namespace
 
-HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
+// A dialog, as the window system knows its owner's windows, though one that can be resized,
+// minimised and maximised.
+HelpViewer::HelpViewer(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
     setObjectName("HelpViewer");
     setWindowTitle("Tavro Help");
     m_browser = new HelpText(this);
@@ -79,6 +83,12 @@ void HelpViewer::showContents(const std::string& helpFile) {
                            "<p><b>%1</b></p><p>Tavro itself carries on as before.</p>")
                 .arg(QFile::decodeName(QByteArray::fromStdString(helpFile)).toHtmlEscaped()));
     }
+    if (!m_placed && parentWidget()) {
+        QRect place(QPoint(), frameGeometry().size());
+        place.moveCenter(parentWidget()->frameGeometry().center());
+        move(place.topLeft());
+    }
+    m_placed = true;
     show();
     raise();
     activateWindow();

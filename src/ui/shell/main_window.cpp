@@ -1,5 +1,6 @@
 #include "ui/shell/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,12 +34,10 @@ void moveOnto(QWidget& widget, const QWidget& onto) {
     platform::moveTwips(widget, target.left, target.top);
 }
 
-constexpr const char* kIcon = "icon";
-
 }  // namespace
 
 void MainWindow::decodeAhead() {
-    platform::decodeAhead(kIcon);
+    platform::decodeProgramIconAhead();
     platform::OutlineList::decodePicturesAhead();
 }
 
@@ -47,8 +46,9 @@ MainWindow::MainWindow(QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName("Tavro");
     setWindowTitle("Tavro");
-    // A pixmap, not a file name: for a file QIcon would load every image plugin first.
-    setWindowIcon(QIcon(platform::picture(kIcon)));
+    // Every window of the program shows it, those made before this one too. Pixmaps, not
+    // file names: for a file QIcon would load every image plugin first.
+    QApplication::setWindowIcon(platform::programIcon());
 
     menuBar()->setFont(platform::layoutFont("MS Sans Serif", 8.25));
     m_menus = buildMainMenus(*menuBar());
