@@ -84,8 +84,15 @@ void HelpViewer::showContents(const std::string& helpFile) {
                 .arg(QFile::decodeName(QByteArray::fromStdString(helpFile)).toHtmlEscaped()));
     }
     if (!m_placed && parentWidget()) {
-        QRect place(QPoint(), frameGeometry().size());
-        place.moveCenter(parentWidget()->frameGeometry().center());
+        // Its own frame comes only as it shows: taken to be its owner's, from the same
+        // window manager.
+        const QWidget& owner = *parentWidget()->window();
+        const QMargins frame(owner.geometry().left() - owner.frameGeometry().left(),
+                             owner.geometry().top() - owner.frameGeometry().top(),
+                             owner.frameGeometry().right() - owner.geometry().right(),
+                             owner.frameGeometry().bottom() - owner.geometry().bottom());
+        QRect place(QPoint(), size().grownBy(frame));
+        place.moveCenter(owner.frameGeometry().center());
         move(place.topLeft());
     }
     m_placed = true;

@@ -66,6 +66,7 @@ struct Scene {
     const char* name;
     std::function<QWidget*(ReadableTexts&)> open;
 };
+void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.name; }
 
 class ReadableTexts : public testing_support::BrowseFixture,
                       public testing::WithParamInterface<Scene> {
