@@ -20,6 +20,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/instance_lock.h"
+#include "platform/shell/alt_keys.h"
 #include "platform/shell/fonts.h"
 #include "platform/shell/help_viewer.h"
 #include "platform/shell/outline_list.h"
@@ -97,6 +98,7 @@ bool Program::takeInstanceLock() {
 bool Program::startUp() {
     // Before the first box, whose buttons are Qt's.
     m_qtWords = platform::installQtTranslations();
+    platform::keepAltFromTyping(*qApp);
     if (!takeInstanceLock()) {
         m_ended = true;
         return false;
