@@ -32,7 +32,7 @@ HelpViewer::HelpViewer(QWidget* parent)
     // The help's own colours are drawn for a light page: the page is one, whatever the theme.
     // Links too: the text takes their colour from the theme as it is read.
     fixColours(*m_browser, Qt::white, Qt::black);
-    m_browser->document()->setDefaultStyleSheet(QStringLiteral("a { color: #0000ee; }"));
+    m_browser->document()->setDefaultStyleSheet(QStringLiteral("a[href] { color: #0000ee; }"));
 
     m_findBar = new QWidget(this);
     m_findBar->setObjectName("HelpFindBar");

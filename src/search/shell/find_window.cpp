@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/shell/colour.h"
 #include "platform/shell/cp1252_box.h"
@@ -179,7 +180,13 @@ void FindWindow::setOuterHeight(int twips) {
     m_outerHeight = twips;
     winId();
     m_frameHeight = frameHeight();
-    setFixedSize(platform::pixelsX(kClientWidth), platform::pixelsY(twips) - m_frameHeight);
+    int inside = platform::pixelsY(twips) - m_frameHeight;
+    // On a scaled screen a window manager's frame, drawn at its own size, is thinner in layout
+    // pixels: the text search's height still cuts the result lists off.
+    if (twips == kTextHeight && devicePixelRatioF() > 1)
+        inside = std::min(inside,
+                          platform::pixelsY(platform::twipsGeometry(*m_controls.ListBox[0]).top));
+    setFixedSize(platform::pixelsX(kClientWidth), inside);
 }
 
 // As the window system has it now: the frame a window manager put round the window after
