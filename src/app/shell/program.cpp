@@ -24,6 +24,7 @@
 #include "platform/shell/fonts.h"
 #include "platform/shell/help_viewer.h"
 #include "platform/shell/outline_list.h"
+#include "platform/shell/pictures.h"
 #include "platform/shell/prompts.h"
 #include "platform/shell/qt_translations.h"
 #include "platform/shell/sound.h"
@@ -178,6 +179,8 @@ void Program::finishStartUp() {
     m_calendar = std::make_unique<calendar::CalendarWindow>(m_catalogue.calendar,
                                                             m_env.clock->today(), m_window.get());
     playStartupSound();
+    // The first frame had the window's own size of it.
+    QApplication::setWindowIcon(platform::programIcon());
     m_finishedStartUp = true;
 }
 

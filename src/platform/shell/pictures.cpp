@@ -125,8 +125,4 @@ QIcon programIcon() {
     return icon;
 }
 
-void decodeProgramIconAhead() {
-    for (int pixels : kIconSizes) decodeFileAhead(iconFile(pixels));
-}
-
 }  // namespace platform

@@ -27,6 +27,5 @@ void release(const QString& name);
 // The program's icon at each size it is drawn in, 16 to 256 pixels, so that a window
 // manager or a task switcher takes the one it draws rather than enlarging a small one.
 QIcon programIcon();
-void decodeProgramIconAhead();
 
 }  // namespace platform

@@ -34,10 +34,12 @@ void moveOnto(QWidget& widget, const QWidget& onto) {
     platform::moveTwips(widget, target.left, target.top);
 }
 
+constexpr const char* kIcon = "icon";
+
 }  // namespace
 
 void MainWindow::decodeAhead() {
-    platform::decodeProgramIconAhead();
+    platform::decodeAhead(kIcon);
     platform::OutlineList::decodePicturesAhead();
 }
 
@@ -46,9 +48,10 @@ MainWindow::MainWindow(QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName("Tavro");
     setWindowTitle("Tavro");
-    // Every window of the program shows it, those made before this one too. Pixmaps, not
-    // file names: for a file QIcon would load every image plugin first.
-    QApplication::setWindowIcon(platform::programIcon());
+    // The program's, so that every window shows it; its other sizes come after the first
+    // frame (platform::programIcon). A pixmap, not a file name: for a file QIcon would load
+    // every image plugin first.
+    QApplication::setWindowIcon(QIcon(platform::picture(kIcon)));
 
     menuBar()->setFont(platform::layoutFont("MS Sans Serif", 8.25));
     m_menus = buildMainMenus(*menuBar());
