@@ -20,9 +20,11 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/instance_lock.h"
+#include "platform/shell/alt_keys.h"
 #include "platform/shell/fonts.h"
 #include "platform/shell/help_viewer.h"
 #include "platform/shell/outline_list.h"
+#include "platform/shell/pictures.h"
 #include "platform/shell/prompts.h"
 #include "platform/shell/qt_translations.h"
 #include "platform/shell/sound.h"
@@ -97,6 +99,7 @@ bool Program::takeInstanceLock() {
 bool Program::startUp() {
     // Before the first box, whose buttons are Qt's.
     m_qtWords = platform::installQtTranslations();
+    platform::keepAltFromTyping(*qApp);
     if (!takeInstanceLock()) {
         m_ended = true;
         return false;
@@ -164,7 +167,7 @@ void Program::finishStartUp() {
     folderDialogMade();
     ui::MainWindow& window = *m_window;
     ui::MainControls& c = window.controls();
-    m_findWindow = std::make_unique<search::FindWindow>();
+    m_findWindow = std::make_unique<search::FindWindow>(m_window.get());
     m_findWindow->load();
     m_search = std::make_unique<search::Search>(
         search::SearchParts{window, c.lists, c.info, c.album, c.song, window.menus(), window.view(),
@@ -176,12 +179,14 @@ void Program::finishStartUp() {
     m_calendar = std::make_unique<calendar::CalendarWindow>(m_catalogue.calendar,
                                                             m_env.clock->today(), m_window.get());
     playStartupSound();
+    // The first frame had the window's own size of it.
+    QApplication::setWindowIcon(platform::programIcon());
     m_finishedStartUp = true;
 }
 
 // After the first frame, or for a folder command that comes before it.
 folders::FolderDialog& Program::folderDialogMade() {
-    if (!m_folderDialog) m_folderDialog = std::make_unique<folders::FolderDialog>();
+    if (!m_folderDialog) m_folderDialog = std::make_unique<folders::FolderDialog>(m_window.get());
     return *m_folderDialog;
 }
 
@@ -251,7 +256,7 @@ void Program::showAbout() {
 }
 
 void Program::showHelp() {
-    if (!m_help) m_help = std::make_unique<platform::HelpViewer>();
+    if (!m_help) m_help = std::make_unique<platform::HelpViewer>(m_window.get());
     m_help->showContents(m_helpFile);
 }
 

@@ -140,7 +140,8 @@ class Program : public QObject {
     std::unique_ptr<ui::MainWindow> m_window;
     std::unique_ptr<browse::Browser> m_browser;
     std::unique_ptr<game::GameShow> m_game;
-    std::unique_ptr<calendar::CalendarWindow> m_calendar;  // m_window's child: goes first
+    // The Calendar, Find, Folder and help windows are m_window's children: they go first.
+    std::unique_ptr<calendar::CalendarWindow> m_calendar;
     std::unique_ptr<search::FindWindow> m_findWindow;
     std::unique_ptr<search::Search> m_search;
     std::unique_ptr<folders::FolderDialog> m_folderDialog;

@@ -272,6 +272,8 @@ void Browser::render(const PageView& view) {
                            boxes[k]->setText(platform::fromCp1252(album.boxes[k].text));
                            boxes[k]->setCursorPosition(0);
                            setColour(*labels[k], album.boxes[k].labelColour());
+                           // The dark green is the caption of a figure not known: dimmed.
+                           labels[k]->setEnabled(album.boxes[k].known);
                        }
                        page.AlbumText->setBytes(album.text);
                        showCover(album, name);

@@ -65,10 +65,7 @@ CalendarWindow::CalendarWindow(Lists lists, platform::Date today, QWidget* paren
       m_calender(std::move(lists)) {
     setObjectName("Calendar");
     setWindowTitle("Tavro Calendar");
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, platform::qColor(kDarkBlue));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    platform::fixWindowColours(*this, platform::qColor(kDarkBlue), Qt::white);
     setFixedSize(platform::pixelsX(kDesignWidth), platform::pixelsY(kDesignHeight));
     ui::buildControls(m_controls, *this, std::span<const ControlRow<C>>(kRows));
 

@@ -1,5 +1,6 @@
 #include "game/shell/board_focus.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
@@ -38,6 +39,7 @@ BoardFocus::BoardFocus(ui::PictureBox& grid, BoardReading reading)
     // From the Tab key only: a press with the mouse leaves the focus where it was.
     grid.setFocusPolicy(Qt::TabFocus);
     grid.installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &BoardFocus::focusMoved);
     platform::installAccessibleFactoryOnce<&BoardAccessible::factory>();
     // The box's name was set before it was a board, which may have given it an interface
     // of Qt's own: make it again, now as a board.
@@ -49,7 +51,7 @@ BoardFocus::BoardFocus(ui::PictureBox& grid, BoardReading reading)
 ui::PictureBox& BoardFocus::grid() const { return *static_cast<ui::PictureBox*>(parentWidget()); }
 
 void BoardFocus::setMark(Square square) {
-    m_used = true;
+    m_shown = true;
     update();
     if (square == m_mark) return;
     m_mark = square;
@@ -58,7 +60,15 @@ void BoardFocus::setMark(Square square) {
 
 void BoardFocus::resetMark() {
     m_mark = {0, 0};
-    m_used = false;
+    update();
+}
+
+// Told after the board's own focus event. A focus that comes back with the window leaves the
+// mark as it was.
+void BoardFocus::focusMoved(QWidget* from, QWidget* to) {
+    if (to != &grid() || !from) return;
+    // A control loses the focus as it is disabled: handed on, not chosen.
+    m_shown = from->isEnabled();
     update();
 }
 
@@ -84,7 +94,7 @@ void BoardFocus::announce(QAccessible::Event type, Square square) {
 }
 
 void BoardFocus::paintEvent(QPaintEvent*) {
-    if (!grid().hasFocus() || !m_used) return;
+    if (!grid().hasFocus() || !m_shown) return;
     QPainter painter(this);
     const QRect box = squareRect(m_mark);
     frame(painter, box, 2, Qt::yellow);

@@ -1,10 +1,13 @@
 #pragma once
 // The board from the keyboard and for a screen reader. The board takes the focus from the
 // Tab key; the arrow keys then move a mark from square to square, drawn over the board's
-// picture (the picture itself stays as the game drew it) once the keyboard has moved it,
+// picture (the picture itself stays as the game drew it) whenever the board has the focus,
 // and Enter or Space press the marked square as the mouse would. A screen reader sees the
 // board as a table of ten rows of ten cells (board_accessible.h), each named by what the
 // game says of its square.
+//
+// One focus draws no mark: the one an answer button hands on as an answer disables it, which
+// lands on the board though the player never went there; the first arrow key brings it up.
 
 #include <QAccessible>
 #include <QString>
@@ -38,7 +41,7 @@ class BoardFocus : public QWidget {
 
     ui::PictureBox& grid() const;
     Square mark() const { return m_mark; }
-    // A new board: the mark back on the first square, not drawn until the keyboard moves it.
+    // A new board: the mark back on the first square.
     void resetMark();
     // The square's filled box, in the picture box's own pixels.
     QRect squareRect(Square square) const;
@@ -62,14 +65,14 @@ class BoardFocus : public QWidget {
 
   private:
     void setMark(Square square);
+    void focusMoved(QWidget* from, QWidget* to);
     bool keyPress(const QKeyEvent& key);
     void announce(QAccessible::Event type, Square square);
 
     BoardReading m_reading;
     Square m_mark;
-    // The keyboard or a reader has used the mark: a focus that only fell to the board (the
-    // answer button it came from was disabled) draws none.
-    bool m_used = false;
+    // Whether the mark shows while the board has the focus.
+    bool m_shown = true;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStaticText>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/shell/colour.h"
@@ -30,8 +31,7 @@ BoardPicture::BoardPicture(ui::PictureBox& grid)
 // pure navy and blue, which is how a press on it is known.
 void BoardPicture::label(QPainter& painter, Square square, double x, double y,
                          const QString& text) {
-    painter.setClipRect(squareOrigin(square.column), squareOrigin(square.row), kFillPixels,
-                        kFillPixels);
+    painter.setClipRect(fromScreen(fill(square)));
     QStaticText& shaped = m_labels[text];
     if (shaped.text() != text) {
         shaped.setText(text);
@@ -49,11 +49,27 @@ int BoardPicture::onScreen(int pixel) const {
     return static_cast<int>(std::lround(pixel * m_ratio));
 }
 
-QRectF BoardPicture::screenAligned(int left, int top, int width, int height) const {
-    const int x = onScreen(left);
-    const int y = onScreen(top);
-    return QRectF(x / m_ratio, y / m_ratio, (onScreen(left + width) - x) / m_ratio,
-                  (onScreen(top + height) - y) / m_ratio);
+QRectF BoardPicture::fromScreen(const QRect& pixels) const {
+    return QRectF(pixels.x() / m_ratio, pixels.y() / m_ratio, pixels.width() / m_ratio,
+                  pixels.height() / m_ratio);
+}
+
+int BoardPicture::thickness() const { return std::max(1, static_cast<int>(std::lround(m_ratio))); }
+
+// Centred where the layout pixel of the line has its middle; the outer lines keep their navy
+// inside the picture.
+int BoardPicture::blueStart(int line) const {
+    const int t = thickness();
+    const int centred = static_cast<int>(std::lround((gridLine(line) + 0.5) * m_ratio - t / 2.0));
+    return std::clamp(centred, t, onScreen(kBoardPixels) - 2 * t);
+}
+
+QRect BoardPicture::fill(Square square) const {
+    const int t = thickness();
+    const int left = blueStart(square.column) + 2 * t;
+    const int top = blueStart(square.row) + 2 * t;
+    return QRect(left, top, blueStart(square.column + 1) - t - left,
+                 blueStart(square.row + 1) - t - top);
 }
 
 void BoardPicture::drawBoard(const QPixmap& background, const Board& board) {
@@ -69,15 +85,18 @@ void BoardPicture::drawBoard(const QPixmap& background, const Board& board) {
     const QColor navy = platform::qColor(platform::colours::kNavy);
     const QColor blue = platform::qColor(platform::colours::kBlue);
     // Three pixels of navy centred on each line, then one of blue along its middle.
+    const int t = thickness();
+    const int across = m_image.width();
+    const int blueFrom = blueStart(0), blueLength = blueStart(kSide) + t - blueFrom;
     for (int i = 0; i <= kSide; ++i) {
-        const int at = gridLine(i);
-        painter.fillRect(screenAligned(at - 1, 0, 3, kBoardPixels), navy);
-        painter.fillRect(screenAligned(0, at - 1, kBoardPixels, 3), navy);
+        const int at = blueStart(i);
+        painter.fillRect(fromScreen(QRect(at - t, 0, 3 * t, across)), navy);
+        painter.fillRect(fromScreen(QRect(0, at - t, across, 3 * t)), navy);
     }
     for (int i = 0; i <= kSide; ++i) {
-        const int at = gridLine(i);
-        painter.fillRect(screenAligned(at, 1, 1, kBoardPixels - 2), blue);
-        painter.fillRect(screenAligned(1, at, kBoardPixels - 2, 1), blue);
+        const int at = blueStart(i);
+        painter.fillRect(fromScreen(QRect(at, blueFrom, t, blueLength)), blue);
+        painter.fillRect(fromScreen(QRect(blueFrom, at, blueLength, t)), blue);
     }
     painter.setFont(m_labelFont);
     for (int c = 0; c < kSide; ++c)
@@ -93,7 +112,7 @@ void BoardPicture::drawSquare(Square square, int mode, const platform::Rgb& fill
     const int x = squareOrigin(square.column);
     const int y = squareOrigin(square.row);
     QPainter painter(&m_image);
-    painter.fillRect(screenAligned(x, y, kFillPixels, kFillPixels), platform::qColor(fill));
+    painter.fillRect(fromScreen(this->fill(square)), platform::qColor(fill));
     if (mode == 0) {
         painter.setFont(m_labelFont);
         label(painter, square, x - 1, y - 2, QString::number(value));

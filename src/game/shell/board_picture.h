@@ -37,10 +37,15 @@ class BoardPicture {
     QColor pixel(int x, int y) const;
 
   private:
-    // A layout pixel's edge in the picture's own pixels, and a layout rectangle made to
-    // cover whole ones.
+    // A layout pixel's edge in the picture's own pixels, and a rectangle of those pixels in
+    // layout pixels.
     int onScreen(int pixel) const;
-    QRectF screenAligned(int left, int top, int width, int height) const;
+    QRectF fromScreen(const QRect& pixels) const;
+    // In the picture's own pixels: every line of the grid is as thick as every other, navy,
+    // blue, navy, at any ratio; the squares take the pixels between.
+    int thickness() const;
+    int blueStart(int line) const;
+    QRect fill(Square square) const;
 
     void label(QPainter& painter, Square square, double x, double y, const QString& text);
     void show();

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/regular_file.h"
+#include "platform/shell/colour.h"
 #include "platform/shell/help_text.h"
 
 namespace platform {
@@ -17,13 +18,21 @@ namespace {
 const QString kNotFound = QStringLiteral("Not found");
 }  // namespace
 
-HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
+// A dialog, as the window system knows its owner's windows, though one that can be resized,
+// minimised and maximised.
+HelpViewer::HelpViewer(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
     setObjectName("HelpViewer");
     setWindowTitle("Tavro Help");
     m_browser = new HelpText(this);
     m_browser->setObjectName("HelpText");
     m_browser->setAccessibleName("Help text");
     m_browser->setOpenExternalLinks(false);
+    // The help's own colours are drawn for a light page: the page is one, whatever the theme.
+    // Links too: the text takes their colour from the theme as it is read.
+    fixColours(*m_browser, Qt::white, Qt::black);
+    m_browser->document()->setDefaultStyleSheet(QStringLiteral("a[href] { color: #0000ee; }"));
 
     m_findBar = new QWidget(this);
     m_findBar->setObjectName("HelpFindBar");
@@ -74,6 +83,19 @@ void HelpViewer::showContents(const std::string& helpFile) {
                            "<p><b>%1</b></p><p>Tavro itself carries on as before.</p>")
                 .arg(QFile::decodeName(QByteArray::fromStdString(helpFile)).toHtmlEscaped()));
     }
+    if (!m_placed && parentWidget()) {
+        // Its own frame comes only as it shows: taken to be its owner's, from the same
+        // window manager.
+        const QWidget& owner = *parentWidget()->window();
+        const QMargins frame(owner.geometry().left() - owner.frameGeometry().left(),
+                             owner.geometry().top() - owner.frameGeometry().top(),
+                             owner.frameGeometry().right() - owner.geometry().right(),
+                             owner.frameGeometry().bottom() - owner.geometry().bottom());
+        QRect place(QPoint(), size().grownBy(frame));
+        place.moveCenter(owner.frameGeometry().center());
+        move(place.topLeft());
+    }
+    m_placed = true;
     show();
     raise();
     activateWindow();

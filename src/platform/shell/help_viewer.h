@@ -3,6 +3,9 @@
 // contents, with its links. A help file that cannot be read is reported in the viewer
 // itself; nothing else depends on it.
 //
+// Given an owner, it is the owner's window: centred over it the first time it shows, and kept
+// above it by the window manager.
+//
 // Keys: Esc and Ctrl+W close it; Ctrl+F opens a find bar over the text, where typing finds
 // as it goes, Enter and F3 go to the next match and Shift+F3 to the one before, round the
 // end of the text; Esc in the bar puts it away again.
@@ -39,6 +42,7 @@ class HelpViewer : public QWidget {
     QWidget* m_findBar = nullptr;
     QLineEdit* m_findBox = nullptr;
     QLabel* m_outcome = nullptr;
+    bool m_placed = false;
 };
 
 }  // namespace platform

@@ -59,7 +59,8 @@ void OutlineList::decodePicturesAhead() {
 
 OutlineList::OutlineList(QWidget* parent) : QAbstractScrollArea(parent) {
     installAccessibleFactoryOnce<&OutlineAccessible::factory>();
-    for (size_t i = 0; i < m_pictures.size(); ++i) m_pictures[i] = picture(kItemPictures[i]);
+    for (size_t i = 0; i < m_pictures.size(); ++i)
+        m_pictures[i].setPicture(picture(kItemPictures[i]));
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -235,8 +236,8 @@ void OutlineList::paintEvent(QPaintEvent*) {
         }
         const int kind = m_model.picture(index);
         if (kind >= 0 && kind <= 2)
-            painter.drawPixmap(box.topLeft() + QPoint(kPictureWidth + kGap, 0),
-                               m_pictures[static_cast<size_t>(kind)]);
+            m_pictures[static_cast<size_t>(kind)].draw(
+                painter, QPointF(box.topLeft() + QPoint(kPictureWidth + kGap, 0)));
         const QString text = fromCp1252(m_model.text(index));
         const int textLeft = box.left() + 2 * kPictureWidth + 2 * kGap + 1;
         QRect textRect(textLeft, rect.top(), fontMetrics().horizontalAdvance(text) + 4,

@@ -28,6 +28,7 @@
 
 #include "platform/outline_model.h"
 #include "platform/shell/accessible_parts.h"
+#include "platform/shell/screen_picture.h"
 
 namespace platform {
 
@@ -99,7 +100,7 @@ class OutlineList : public QAbstractScrollArea {
     OutlineModel m_model;
     std::vector<int> m_rows;  // the shown entries, top to bottom
     bool m_dirty = false;
-    std::array<QPixmap, 3> m_pictures;  // closed, open, leaf
+    std::array<ScreenPicture, 3> m_pictures;  // closed, open, leaf
     // What was last announced: the expanded flag and text of every entry and the current
     // entry.
     std::vector<bool> m_seenExpanded;

@@ -67,33 +67,62 @@ QString fileOf(const QString& name) {
     return QStringLiteral(":/pictures/%1.png").arg(name);
 }
 
-}  // namespace
-
-QPixmap picture(const QString& name) {
+// The decoded picture of the file, decoded here or taken from a worker.
+QPixmap decoded(const QString& file) {
     Pictures& store = pictures();
-    if (auto it = store.decoded.constFind(name); it != store.decoded.constEnd()) return *it;
+    if (auto it = store.decoded.constFind(file); it != store.decoded.constEnd()) return *it;
     rememberToForget();
     QImage image;
-    if (auto it = store.ahead.find(name); it != store.ahead.end()) {
+    if (auto it = store.ahead.find(file); it != store.ahead.end()) {
         image = it->get();
         store.ahead.erase(it);
     } else {
-        image = decode(fileOf(name));
+        image = decode(file);
     }
     const QPixmap pixmap = QPixmap::fromImage(std::move(image));
-    store.decoded.insert(name, pixmap);
+    store.decoded.insert(file, pixmap);
     return pixmap;
 }
 
-void release(const QString& name) { pictures().decoded.remove(name); }
-
-void decodeAhead(const QString& name) {
+void decodeFileAhead(const QString& file) {
     Pictures& store = pictures();
-    if (name.isEmpty() || store.decoded.contains(name) || store.ahead.contains(name)) return;
+    if (store.decoded.contains(file) || store.ahead.contains(file)) return;
     rememberToForget();
     auto promise = std::make_shared<std::promise<QImage>>();
-    store.ahead.insert(name, promise->get_future().share());
-    decoders().start([promise, file = fileOf(name)] { promise->set_value(decode(file)); });
+    store.ahead.insert(file, promise->get_future().share());
+    decoders().start([promise, file] { promise->set_value(decode(file)); });
+}
+
+// The sizes of the icon a window manager may draw; the 512 pixel one is the desktop's
+// icon theme's alone, a megabyte on every window for no manager that draws it.
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// The window's own picture and its twice-size one are the 32 and 64 pixel icons.
+QString iconFile(int pixels) {
+    if (pixels == 32) return QStringLiteral(":/pictures/icon.png");
+    if (pixels == 64) return QStringLiteral(":/pictures/icon@2x.png");
+    return QStringLiteral(":/icons/icon%1.png").arg(pixels);
+}
+
+}  // namespace
+
+QPixmap picture(const QString& name) { return decoded(fileOf(name)); }
+
+void release(const QString& name) { pictures().decoded.remove(fileOf(name)); }
+
+void decodeAhead(const QString& name) {
+    if (!name.isEmpty()) decodeFileAhead(fileOf(name));
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    for (int pixels : kIconSizes) {
+        QPixmap drawn = decoded(iconFile(pixels));
+        // Each at its size in pixels, the one named "@2x" too.
+        drawn.setDevicePixelRatio(1);
+        icon.addPixmap(drawn);
+    }
+    return icon;
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 // a ratio of 2, and so shows at its plain size with twice the detail. A missing picture
 // comes back empty. Called on the user-interface thread only.
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -22,5 +23,9 @@ void decodeAhead(const QString& name);
 // Lets go of the decoded picture, one shown only now and then (the splash), so that its
 // memory goes with the last control that shows it; the next picture() decodes it again.
 void release(const QString& name);
+
+// The program's icon at each size it is drawn in, 16 to 256 pixels, so that a window
+// manager or a task switcher takes the one it draws rather than enlarging a small one.
+QIcon programIcon();
 
 }  // namespace platform

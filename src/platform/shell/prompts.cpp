@@ -4,8 +4,13 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTreeView>
+#include <algorithm>
 
 namespace platform {
 
@@ -35,6 +40,8 @@ class FileDialog : public QFileDialog {
         setFileMode(QFileDialog::AnyFile);
         setAcceptMode(QFileDialog::AcceptOpen);
         selectFile(request.proposedName);
+        if (auto* files = findChild<QFileSystemModel*>())
+            connect(files, &QFileSystemModel::directoryLoaded, this, &FileDialog::fitColumns);
     }
 
     void accept() override {
@@ -64,6 +71,34 @@ class FileDialog : public QFileDialog {
     }
 
   private:
+    // Qt's dialog gives the columns of a file's details the widths of its last use, whatever
+    // the folder held then, and cuts a type or a date short: the columns take the room their
+    // entries need, the dialog grows to hold them (within the screen), the names have the rest.
+    void fitColumns() {
+        // Its own measure, which QTreeView keeps to itself.
+        QAbstractItemView* view = findChild<QTreeView*>("treeView");
+        if (!view || !view->model()) return;
+        QHeaderView& header = *static_cast<QTreeView*>(view)->header();
+        int needed = view->sizeHintForColumn(0);
+        for (int column = 1; column < header.count(); ++column) {
+            header.resizeSection(
+                column, std::max(view->sizeHintForColumn(column), header.sectionSizeHint(column)));
+            needed += header.sectionSize(column);
+        }
+        const int missing = needed - view->viewport()->width();
+        if (missing > 0) {
+            const int room = screen() ? screen()->availableGeometry().width() : width() + missing;
+            const int wider = std::min(width() + missing, room);
+            // Grown on both sides, so that it stays centred where it was.
+            setGeometry(x() - (wider - width()) / 2, y(), wider, height());
+        }
+        int others = 0;
+        for (int column = 1; column < header.count(); ++column)
+            others += header.sectionSize(column);
+        header.resizeSection(
+            0, std::max(view->viewport()->width() - others, header.sectionSizeHint(0)));
+    }
+
     bool refused(const QString& file) {
         const QString refusal = fileRefusal(m_request, file);
         if (!refusal.isEmpty()) QMessageBox::warning(this, windowTitle(), refusal);
@@ -101,31 +136,35 @@ Prompts* installPrompts(Prompts* p) {
     return previous;
 }
 
-Answer QtPrompts::message(QWidget* parent, const QString& text, Icon icon, Buttons buttons,
-                          const QString& title) {
-    QMessageBox box(parent);
-    box.setWindowTitle(title.isEmpty() ? QStringLiteral("Tavro") : title);
-    box.setText(text);
+std::unique_ptr<QMessageBox> messageBox(QWidget* parent, const QString& text, Icon icon,
+                                        Buttons buttons, const QString& title) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(title.isEmpty() ? QStringLiteral("Tavro") : title);
+    box->setText(text);
     switch (icon) {
         case Icon::None:
-            box.setIcon(QMessageBox::NoIcon);
+            box->setIcon(QMessageBox::NoIcon);
             break;
         case Icon::Question:
-            box.setIcon(QMessageBox::Question);
+            box->setIcon(QMessageBox::Question);
             break;
         case Icon::Exclamation:
-            box.setIcon(QMessageBox::Warning);
+            box->setIcon(QMessageBox::Warning);
             break;
         case Icon::Information:
-            box.setIcon(QMessageBox::Information);
+            box->setIcon(QMessageBox::Information);
             break;
     }
-    if (buttons == Buttons::YesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
-    }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    box->setStandardButtons(buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No
+                                                      : QMessageBox::Ok);
+    return box;
+}
+
+Answer QtPrompts::message(QWidget* parent, const QString& text, Icon icon, Buttons buttons,
+                          const QString& title) {
+    const std::unique_ptr<QMessageBox> box = messageBox(parent, text, icon, buttons, title);
+    const int answer = box->exec();
+    if (buttons == Buttons::YesNo) return answer == QMessageBox::Yes ? Answer::Yes : Answer::No;
     return Answer::Ok;
 }
 

@@ -4,9 +4,11 @@
 // that answers and records, so no test ever waits on a real modal loop.
 
 #include <QString>
+#include <memory>
 #include <optional>
 
 class QDialog;
+class QMessageBox;
 class QWidget;
 
 namespace platform {
@@ -46,6 +48,10 @@ class Prompts {
 Prompts& prompts();
 // Installs p (not owned) and returns the one it replaced; nullptr restores QtPrompts.
 Prompts* installPrompts(Prompts* p);
+
+// The box QtPrompts shows for message(), not yet shown.
+std::unique_ptr<QMessageBox> messageBox(QWidget* parent, const QString& text, Icon icon,
+                                        Buttons buttons = Buttons::Ok, const QString& title = {});
 
 class QtPrompts final : public Prompts {
   public:

@@ -31,6 +31,15 @@ void ScreenPixels::fill(const QRect& screen, const QColor& colour) {
     m_painter.fillRect(m_fromScreen.mapRect(QRectF(screen)), colour);
 }
 
+void ScreenPixels::drawPicture(const QRect& screen, const QPixmap& picture) {
+    m_painter.save();
+    // Drawn in the screen's own pixels, so that nothing scales between the two.
+    m_painter.setWorldTransform(m_painter.deviceTransform().inverted() *
+                                m_painter.worldTransform());
+    m_painter.drawPixmap(screen, picture, picture.rect());
+    m_painter.restore();
+}
+
 void ScreenPixels::frame(const QRectF& layout, int thickness, const QColor& colour) {
     const QRect box = toScreen(layout);
     const int t = std::min({thickness, box.width(), box.height()});

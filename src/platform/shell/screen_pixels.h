@@ -10,6 +10,7 @@
 #include <QTransform>
 
 class QPainter;
+class QPixmap;
 
 namespace platform {
 
@@ -29,6 +30,8 @@ class ScreenPixels {
     void fill(const QRect& screen, const QColor& colour);
     // A frame of the given thickness in screen pixels, just inside the layout rectangle.
     void frame(const QRectF& layout, int thickness, const QColor& colour);
+    // The picture's pixels one for one onto the screen's; the picture is the rectangle's size.
+    void drawPicture(const QRect& screen, const QPixmap& picture);
 
   private:
     QPainter& m_painter;

@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
+#include <algorithm>
 
 #include "platform/shell/colour.h"
 #include "platform/shell/cp1252_box.h"
@@ -85,10 +87,7 @@ FindWindow::FindWindow(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName("FindIt");
     setWindowTitle("Find");
-    QPalette face = palette();
-    face.setColor(QPalette::Window, platform::qColor(kFace));
-    setPalette(face);
-    setAutoFillBackground(true);
+    platform::fixWindowColours(*this, platform::qColor(kFace), Qt::black);
     const QHash<QString, QWidget*> built =
         ui::buildControls(m_controls, *this, std::span<const ui::ControlRow<S>>(kRows));
     // Frames are opaque: the title search frame hides the text search one below it.
@@ -150,6 +149,7 @@ void FindWindow::load() {
     const platform::TwipsRect frame1 = platform::twipsGeometry(*c.Frame1);
     platform::moveTwips(*c.Frame2, frame1.left, frame1.top);
     setOuterHeight(kTextHeight);
+    windowHandle()->installEventFilter(this);
     platform::centreWindow(*this);
     const platform::TwipsRect list0 = platform::twipsGeometry(*c.ListBox[0]);
     platform::moveTwips(*c.ListBox[1], list0.left, list0.top);
@@ -179,8 +179,21 @@ void FindWindow::setTitleSources(std::array<const platform::OutlineModel*, 3> li
 void FindWindow::setOuterHeight(int twips) {
     m_outerHeight = twips;
     winId();
-    const int frameHeight = frameGeometry().height() - geometry().height();
-    setFixedSize(platform::pixelsX(kClientWidth), platform::pixelsY(twips) - frameHeight);
+    m_frameHeight = frameHeight();
+    int inside = platform::pixelsY(twips) - m_frameHeight;
+    // On a scaled screen a window manager's frame, drawn at its own size, is thinner in layout
+    // pixels: the text search's height still cuts the result lists off.
+    if (twips == kTextHeight && devicePixelRatioF() > 1)
+        inside = std::min(inside,
+                          platform::pixelsY(platform::twipsGeometry(*m_controls.ListBox[0]).top));
+    setFixedSize(platform::pixelsX(kClientWidth), inside);
+}
+
+// As the window system has it now: the frame a window manager put round the window after
+// the first show is known from the expose that follows.
+int FindWindow::frameHeight() const {
+    const QMargins frame = windowHandle()->frameMargins();
+    return frame.top() + frame.bottom();
 }
 
 void FindWindow::showEvent(QShowEvent* event) {
@@ -213,6 +226,10 @@ void FindWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool FindWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The first time the window shows, the window manager frames it only after the show.
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        frameHeight() != m_frameHeight)
+        setOuterHeight(m_outerHeight);
     if (event->type() == QEvent::FocusIn)
         if (auto* list = qobject_cast<QListWidget*>(watched)) titlesFocused(*list);
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);

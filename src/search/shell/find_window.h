@@ -109,6 +109,7 @@ class FindWindow : public QDialog {
     void showMode(bool titles);
     void titlesFocused(QListWidget& list);
     void setOuterHeight(int twips);
+    int frameHeight() const;
     void beginPass();
     void compileChunk();
     void finishCompile();
@@ -120,6 +121,7 @@ class FindWindow : public QDialog {
     bool m_confirmed = false;
     int m_activeTitleList = 0;
     int m_outerHeight = kTextHeight;
+    int m_frameHeight = 0;  // the window frame's, as the outer height was last set with
     bool m_restartCompile = false;
     std::optional<TitleCompile> m_compile;
     QTimer m_chunkTimer;

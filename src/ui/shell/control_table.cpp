@@ -1,10 +1,14 @@
 #include "ui/shell/control_table.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionComboBox>
 #include <utility>
 
 #include "platform/shell/announcement.h"
@@ -32,22 +36,58 @@ Qt::Alignment alignment(Align align) {
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
-void applyColours(QWidget& widget, const Look& look) {
-    QPalette palette = widget.palette();
-    if (look.fore) {
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            palette.setColor(role, qColor(*look.fore));
-    }
-    if (look.back) {
-        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            palette.setColor(role, qColor(*look.back));
-        widget.setAutoFillBackground(true);
-        // A check box keeps a white box with a black tick whatever its back colour, so that
-        // both of its states show.
-        if (qobject_cast<QCheckBox*>(&widget)) {
-            palette.setColor(QPalette::Base, Qt::white);
-            palette.setColor(QPalette::Text, Qt::black);
+// Draws a drop-down list's face flat in its own colour: the style's face lightens a coloured
+// one, and the text on it then reads poorly. The focus shows as a dotted frame in the text's
+// colour, as on the check boxes of a colour of their own.
+class FlatFaces : public QProxyStyle {
+  public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        if (control != CC_ComboBox || !box) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
         }
+        const QColor face = box->palette.color(QPalette::Button);
+        const QColor text = box->palette.color(QPalette::ButtonText);
+        painter->save();
+        painter->fillRect(box->rect, face);
+        painter->setPen(face.darker(160));
+        painter->drawRect(box->rect.adjusted(0, 0, -1, -1));
+        if (box->state & State_HasFocus) {
+            painter->setPen(QPen(text, 1, Qt::DotLine));
+            painter->drawRect(box->rect.adjusted(2, 2, -3, -3));
+        }
+        painter->restore();
+        QStyleOption arrow = *box;
+        arrow.rect =
+            subControlRect(CC_ComboBox, box, SC_ComboBoxArrow, widget).adjusted(3, 3, -3, -3);
+        drawPrimitive(PE_IndicatorArrowDown, &arrow, painter, widget);
+    }
+};
+
+QStyle& flatFaces() {
+    static FlatFaces* style = [] {
+        auto* made = new FlatFaces;
+        made->setParent(qApp);  // goes with the application, after every window
+        return made;
+    }();
+    return *style;
+}
+
+void applyColours(QWidget& widget, const Look& look) {
+    if (look.back) {
+        const QColor back = qColor(*look.back);
+        platform::fixColours(widget, back, look.fore ? qColor(*look.fore) : platform::textOn(back));
+    } else if (look.fore) {
+        platform::fixText(widget, qColor(*look.fore));
+    }
+    QPalette palette = widget.palette();
+    // A check box keeps a white box with a black tick whatever its back colour, so that
+    // both of its states show.
+    if (look.back && qobject_cast<QCheckBox*>(&widget)) {
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, Qt::black);
     }
     // A control of colours of its own still shows when it is disabled: its text dims
     // halfway to what it stands on, as the system's own text does.
@@ -117,6 +157,10 @@ void applyLook(QWidget& widget, const Look& look, const platform::TwipsRect& pla
         if (!sheet.isEmpty()) button->setStyleSheet(sheet);
     } else if (auto* frame = qobject_cast<QGroupBox*>(&widget)) {
         frame->setTitle(caption);
+    } else if (auto* list = qobject_cast<QComboBox*>(&widget); list && look.back) {
+        // The style lightens a coloured face, and its text then reads poorly: a flat face
+        // keeps the colour given.
+        list->setStyle(&flatFaces());
     }
     if (!look.accessibleName.empty())
         widget.setAccessibleName(platform::fromCp1252(look.accessibleName));

@@ -154,16 +154,13 @@ void Image::setStretch(bool stretch) {
 }
 
 void Image::paintEvent(QPaintEvent*) {
-    const QPixmap& shown = picture();
-    if (shown.isNull()) return;
+    m_shown.setPicture(picture());
+    if (m_shown.picture().isNull()) return;
     QPainter painter(this);
-    // A picture for another pixel ratio (twice the size at 150 %) is scaled smoothly.
-    if (!qFuzzyCompare(shown.devicePixelRatio(), devicePixelRatioF()))
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (m_stretch)
-        painter.drawPixmap(rect(), shown);
+        m_shown.draw(painter, QRectF(rect()));
     else
-        painter.drawPixmap(0, 0, shown);
+        m_shown.draw(painter, QPointF(0, 0));
 }
 
 void Image::mousePressEvent(QMouseEvent* event) {
@@ -278,14 +275,14 @@ void PictureBox::setBorder(bool border) {
 }
 
 void PictureBox::setPicture(const QPixmap& picture) {
-    m_picture = picture;
+    m_picture.setPicture(picture);
     update();
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
-    if (!m_picture.isNull()) {
+    if (!m_picture.picture().isNull()) {
         QPainter painter(this);
-        painter.drawPixmap(contentsRect().topLeft(), m_picture);
+        m_picture.draw(painter, QPointF(contentsRect().topLeft()));
     }
     QFrame::paintEvent(event);
 }

@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/shell/screen_picture.h"
+
 namespace ui {
 
 // Shows its picture from the top left at its own size, or stretched over the control. A
@@ -52,6 +54,7 @@ class Image : public QWidget {
   private:
     mutable QPixmap m_picture;
     mutable QString m_pictureName;  // still to decode
+    platform::ScreenPicture m_shown;
     bool m_stretch = false;
     bool m_pressed = false;
     QStringList m_tabs;
@@ -123,7 +126,7 @@ class PictureBox : public QFrame {
     explicit PictureBox(QWidget* parent = nullptr);
     void setBorder(bool border);
     void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return m_picture; }
+    const QPixmap& picture() const { return m_picture.picture(); }
 
   signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -133,7 +136,7 @@ class PictureBox : public QFrame {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
-    QPixmap m_picture;
+    platform::ScreenPicture m_picture;
 };
 
 // A multi-line article box: read-only, but it takes focus, scrolls and selects, and

@@ -1,5 +1,6 @@
 #include "ui/shell/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "database/catalogue.h"
+#include "platform/shell/colour.h"
 #include "platform/shell/fonts.h"
 #include "platform/shell/outline_list.h"
 #include "platform/shell/pictures.h"
@@ -46,19 +48,17 @@ MainWindow::MainWindow(QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName("Tavro");
     setWindowTitle("Tavro");
-    // A pixmap, not a file name: for a file QIcon would load every image plugin first.
-    setWindowIcon(QIcon(platform::picture(kIcon)));
+    // The program's, so that every window shows it; its other sizes come after the first
+    // frame (platform::programIcon). A pixmap, not a file name: for a file QIcon would load
+    // every image plugin first.
+    QApplication::setWindowIcon(QIcon(platform::picture(kIcon)));
 
     menuBar()->setFont(platform::layoutFont("MS Sans Serif", 8.25));
     m_menus = buildMainMenus(*menuBar());
 
     auto* client = new QWidget(this);
     client->setObjectName("client");
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    client->setPalette(palette);
-    client->setAutoFillBackground(true);
+    platform::fixWindowColours(*client, Qt::white, Qt::black);
     client->setFont(platform::layoutFont("Times New Roman", 18));
     setCentralWidget(client);
     m_made = buildControls<MainControls>(m_controls, *client, mainWindowRows(),

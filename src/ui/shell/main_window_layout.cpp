@@ -28,6 +28,9 @@ constexpr Typeface kSerif18{"Times New Roman", 18};
 constexpr Typeface kSerif195{"Times New Roman", 19.5};
 constexpr Typeface kSmall675{"Small Fonts", 6.75};
 
+// The red of the game's title word, as light as still reads 4.5:1 on its white.
+constexpr Rgb kTitleRed{238, 0, 0};
+
 constexpr Look kList{.visible = false, .fore = kBlack, .back = kWhite, .font = kArial75};
 constexpr Look kPage{.visible = false, .back = kBlack, .border = true};
 constexpr Look kPane{.fore = kWhite, .back = kBlack, .scrollBar = true};
@@ -205,7 +208,7 @@ const ControlRow<C> kRows[] = {
 
     // Quote game set-up panel.
     {at<&C::setup, &GameSetup::Label14>, "Label14", "GameOptions", {120, 120, 495, 255},
-     {.fore = kRed, .back = kWhite, .font = kSerif975, .caption = "THE"}},
+     {.fore = kTitleRed, .back = kWhite, .font = kSerif975, .caption = "THE"}},
     {at<&C::setup, &GameSetup::Label17>, "Label17", "GameOptions", {120, 240, 4095, 495},
      {.fore = kBlue, .font = kSerif195, .caption = "TAVRO QUOTE GAME"}},
     {at<&C::setup, &GameSetup::Frame1>, "Frame1", "GameOptions", {120, 720, 4095, 1815},

@@ -13,6 +13,7 @@
 #include "database/band.h"
 #include "database/version.h"
 #include "platform/files.h"
+#include "platform/shell/colour.h"
 #include "platform/shell/pictures.h"
 #include "platform/shell/prompts.h"
 #include "platform/shell/text.h"
@@ -35,20 +36,22 @@ constexpr int kBorder = 1;  // pixels, on each side
 // The splash picture and its size, which the window is designed around.
 constexpr const char* kPicture = "splash";
 constexpr QSize kPictureSize(400, 250);
+// The grey of the small captions, as light as still reads 4.5:1 on the picture's white.
+constexpr Rgb kCaptionGrey{118, 118, 118};
 
 // One control a line, so that the table reads like the layout it mirrors.
 // clang-format off
 const ControlRow<S> kRows[] = {
     {at<&S::Image1>, "Image1", "", {0, 0, 6000, 3750}, {.picture = kPicture, .accessibleName = "Tavro"}},
     {at<&S::Label1>, "Label1", "", {4545, 600, 735, 255},
-     {.fore = kGrey, .align = Align::Right, .caption = "version"}},
+     {.fore = kCaptionGrey, .align = Align::Right, .caption = "version"}},
     // A reader reads the box's captions of three words or more: the version and the
     // address are named so that they are among them.
     {at<&S::Label2>, "Label2", "", {5385, 450, 495, 375},
      {.fore = kBlack, .font = {"Arial", 18}, .align = Align::Right}},
     {at<&S::Line1>, "Line1", "", {3720, 810, 5880, 810}, {.fore = kBlue}},
     {at<&S::Label9>, "Label9", "", {3480, 840, 2415, 255},
-     {.fore = kGrey, .align = Align::Right, .caption = "Beta 6 (final)"}},
+     {.fore = kCaptionGrey, .align = Align::Right, .caption = "Beta 6 (final)"}},
     {at<&S::Label5>, "Label5", "", {150, 1680, 3105, 255}, {.fore = kBlue}},
     {at<&S::Label7>, "Label7", "", {150, 1950, 3585, 525},
      {.fore = kBlack,
@@ -92,7 +95,8 @@ Splash::Splash(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     // No caption to read: a screen reader names the window by this.
     setAccessibleName("Tavro");
     setContentsMargins(kBorder, kBorder, kBorder, kBorder);
-    setAutoFillBackground(true);
+    // The picture's own colours, whatever the theme's.
+    platform::fixWindowColours(*this, Qt::white, Qt::black);
     setFixedSize(platform::pixelsX(kDesignWidth) + 2 * kBorder,
                  platform::pixelsY(kDesignHeight) + 2 * kBorder);
     buildControls(m_controls, *this, std::span<const ControlRow<S>>(kRows));

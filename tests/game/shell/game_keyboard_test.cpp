@@ -129,26 +129,53 @@ TEST_F(GameKeyboard, ArrowsMoveAMarkOverTheBoardAndEnterPicksTheSquare) {
     EXPECT_EQ(onScreen(), show().board().image().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
-// A mouse answer disables its button and the focus falls to the board, which then draws
-// no mark on a square the player never chose; the first arrow key brings it up.
-TEST_F(GameKeyboard, TheMarkShowsOnlyOnceTheKeyboardHasMovedIt) {
+// The mark shows whenever the keyboard brings the focus to the board. A mouse answer
+// disables its button, which hands the focus on to the board: that draws no mark on a square
+// the player never chose, until the first arrow key or Tab brings it back.
+TEST_F(GameKeyboard, TheMarkShowsWheneverTabBringsTheFocusNotWhereAMouseAnswerLeftIt) {
     openGame();
     pressOk();
-    pressSquare({5, 5});
-    chooseSong(songOfQuote());
-    game().SButton[0]->setFocus();
-    answerButton(0);
+    const QImage plain = show().board().image().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto marked = [&](Square s) {
+        return onScreen().pixelColor(game::squareOrigin(s.column), game::squareOrigin(s.row)) ==
+               QColor(Qt::yellow);
+    };
+    // The square and the song picked, the answer given, all with the mouse, whose press on
+    // the button gives it the focus first.
+    const auto answerWithTheMouse = [&](Square square, int button) {
+        pressSquare(square);
+        chooseSong(songOfQuote());
+        game().SButton[static_cast<std::size_t>(button)]->setFocus(Qt::MouseFocusReason);
+        answerButton(button);
+        ASSERT_TRUE(game().Grid->hasFocus());
+    };
+    list(4).setFocus();
+    key(Qt::Key_Tab);
     ASSERT_TRUE(game().Grid->hasFocus());
-    EXPECT_EQ(onScreen(), show().board().image().toImage().convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(marked({0, 0})) << "Tab to a new board";
+
+    ASSERT_NO_FATAL_FAILURE(answerWithTheMouse({5, 5}, 0));
+    EXPECT_NE(onScreen(), plain) << "the answered square is drawn";
+    EXPECT_FALSE(marked({0, 0})) << "a mark where the mouse answer left the focus";
     key(Qt::Key_Right);
-    EXPECT_EQ(onScreen().pixelColor(game::squareOrigin(1), game::squareOrigin(0)),
-              QColor(Qt::yellow));
-    // A new board starts without it again.
+    EXPECT_TRUE(marked({1, 0})) << "the first arrow key";
+
+    // After a square picked and answered with the mouse, Tab away and back to the board.
+    ASSERT_NO_FATAL_FAILURE(answerWithTheMouse({6, 6}, 1));
+    EXPECT_FALSE(marked({1, 0}));
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(game().Grid->hasFocus());
+    EXPECT_TRUE(marked({1, 0})) << "Tab back to the board";
+
+    // A new board: the mark back on its first square, and shown.
     menus().RestartGame->trigger();
     pressOk();
-    game().Grid->setFocus(Qt::TabFocusReason);
+    list(4).setFocus();
+    key(Qt::Key_Tab);
+    ASSERT_TRUE(game().Grid->hasFocus());
     EXPECT_EQ(show().boardFocus().mark(), (Square{0, 0}));
-    EXPECT_EQ(onScreen(), show().board().image().toImage().convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(marked({0, 0}));
 }
 
 TEST_F(GameKeyboard, AReaderSeesATableOfSquaresNamedByValueAndWhoWonThem) {

@@ -7,10 +7,15 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <functional>
 
 #include "platform/shell/prompts.h"
@@ -94,6 +99,44 @@ TEST_F(FileDialog, ANewNameInAnExistingFolderComesBack) {
         QMetaObject::invokeMethod(&dialog, "accept");
     });
     EXPECT_EQ(prompts.chooseFile(nullptr, request), wanted);
+}
+
+// Qt's dialog gives the columns of a file's details the widths it kept from its last use,
+// whatever was in the folder then ("pla…ent"): each column holds what its entries say, the
+// names keep room of their own, and the dialog stays on screen.
+TEST_F(FileDialog, HasRoomForTheTypeAndTheDateOfAFile) {
+    // Where Qt keeps the dialog's widths: a folder of the test's own.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, root.path());
+    whenUp<QFileDialog>([&](QFileDialog& dialog) {
+        QHeaderView& header = *dialog.findChild<QTreeView*>("treeView")->header();
+        for (int column = 0; column < header.count(); ++column) header.resizeSection(column, 30);
+        dialog.reject();
+    });
+    EXPECT_EQ(prompts.chooseFile(nullptr, request), std::nullopt);
+
+    QFile article(root.path() + "/Harbour Song.txt");
+    ASSERT_TRUE(article.open(QIODevice::WriteOnly));
+    article.write("Harbour Song\r\n");
+    article.close();
+    whenUp<QFileDialog>([&](QFileDialog& dialog) {
+        auto* files = dialog.findChild<QTreeView*>("treeView");
+        QAbstractItemView& view = *files;
+        const QHeaderView& header = *files->header();
+        // The folder is read on a thread of Qt's own.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return files->model()->rowCount(files->rootIndex()) == 1 &&
+                   header.sectionSize(2) >= view.sizeHintForColumn(2);
+        })) << "type column "
+            << header.sectionSize(2) << " for " << view.sizeHintForColumn(2);
+        for (int column = 0; column < header.count(); ++column)
+            EXPECT_GE(header.sectionSize(column), view.sizeHintForColumn(column)) << column;
+        EXPECT_LE(header.length(), files->viewport()->width());
+        EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.geometry()));
+        dialog.reject();
+    });
+    EXPECT_EQ(prompts.chooseFile(nullptr, request), std::nullopt);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 }  // namespace
