@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 namespace settings {
 
 SettingsRead readSettingsFile(const std::string& path, const platform::FileReader& read) {
@@ -11,6 +13,10 @@ SettingsRead readSettingsFile(const std::string& path, const platform::FileReade
 }
 
 platform::FileWrite writeSettingsFile(const std::string& path, const Settings& settings) {
+    // A folder removed while the program ran is made again, rather than losing the folders;
+    // one that cannot be made shows in the write's own failure.
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     return platform::replaceRegularFile(path, settings.serialize());
 }
 

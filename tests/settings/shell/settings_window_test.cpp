@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 
 #include "browse/shell/browse_fixture.h"
@@ -59,6 +60,15 @@ TEST_F(SettingsFileTest, AFirstRunAndExitWriteTheFixedLines) {
     menus().Exit->trigger();
     EXPECT_EQ(endedWith, 0);
     EXPECT_EQ(written(), kHead + "1\r\n014\r\n\r\n-----\r\n");
+}
+
+TEST_F(SettingsFileTest, ASettingsFolderRemovedWhileRunningIsMadeAgainAtTheEnd) {
+    writeSettings(kHead + "1\r\n014\r\n\r\n-----\r\nLive\r\n 12 Harbour (live)\r\n");
+    startSmall();
+    ASSERT_TRUE(QDir(settingsFolder).removeRecursively());
+    menus().Exit->trigger();
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(written(), kHead + "1\r\n014\r\n\r\n-----\r\nLive\r\n 12 Harbour (live)\r\n");
 }
 
 TEST_F(SettingsFileTest, TheFileSetsShowGraphicsTheTextSizeAndTheFolders) {
