@@ -68,7 +68,9 @@ class SquareAccessible : public platform::AccessiblePart, public QAccessibleTabl
 }  // namespace
 
 BoardAccessible::BoardAccessible(BoardFocus* focus)
-    : QAccessibleWidget(&focus->grid(), QAccessible::Table), m_focus(focus) {}
+    // Not the role of a table: a reader reads a table's whole row at each step up or down,
+    // ten squares for one.
+    : QAccessibleWidget(&focus->grid(), QAccessible::Grouping), m_focus(focus) {}
 
 QAccessibleInterface* BoardAccessible::factory(const QString&, QObject* object) {
     auto* grid = qobject_cast<ui::PictureBox*>(object);

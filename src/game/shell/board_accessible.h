@@ -1,8 +1,9 @@
 #pragma once
-// What a screen reader sees of the board: a table of ten rows of ten cells. A cell's name
-// is what the game says of its square ("50", "50, won by Corin", "50, burnt"); the square
-// being answered is the selected cell, the marked one the focused cell while the board
-// has the focus, and a cell's "Press" action presses its square as the mouse would.
+// What a screen reader sees of the board: ten rows of ten cells, a group with a table's
+// interface (not a table's role, which Orca reads a whole row of at each step up or down).
+// A cell's name is what the game says of its square ("row 3, column 7, 40, burnt"); the
+// square being answered is the selected cell, the marked one the focused cell while the
+// board has the focus, and a cell's "Press" action presses its square as the mouse would.
 
 #include <QAccessibleWidget>
 #include <QPointer>

@@ -108,7 +108,14 @@ bool BoardFocus::eventFilter(QObject* watched, QEvent* event) {
             return keyPress(static_cast<const QKeyEvent&>(*event));
         case QEvent::FocusIn:
             update();
-            announce(QAccessible::Focus, m_mark);
+            // Qt tells of the board's own focus once this returns; a reader speaks the last
+            // focus it hears, which must be the square.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (grid().hasFocus()) announce(QAccessible::Focus, m_mark);
+                },
+                Qt::QueuedConnection);
             break;
         case QEvent::FocusOut:
             update();

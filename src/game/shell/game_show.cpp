@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <cmath>
+#include <utility>
 
 #include "browse/navigation.h"
 #include "database/band.h"
@@ -16,6 +17,8 @@
 #include "game/shell/board_focus.h"
 #include "game/shell/board_picture.h"
 #include "game/song_list.h"
+#include "game/spoken.h"
+#include "platform/shell/announcement.h"
 #include "platform/shell/colour.h"
 #include "platform/shell/outline_list.h"
 #include "platform/shell/prompts.h"
@@ -46,6 +49,7 @@ GameShow::GameShow(GameParts parts, QObject* parent) : QObject(parent), m_parts(
     m_view = new GameView(
         m_parts.page, m_parts.setup, [this] { m_parts.window.makeGamePage(); }, this);
     connect(&m_parts.window, &ui::MainWindow::gamePageMade, this, &GameShow::setUpPage);
+    connect(m_view, &GameView::phaseChanged, this, &GameShow::speakStep);
     connectMenus();
 }
 
@@ -225,6 +229,7 @@ void GameShow::startGame() {
     page.Quote->setText("Please wait...");
     page.Quote->repaint();
     placeContestant(std::max(setup.PlOrlan[0]->currentIndex(), 0), 0);
+    m_contestant = playerName(m_game.currentPlayer());
     m_parts.window.repaint();
     m_board->drawBoard(m_parts.pictures.GridBackGround(m_game.board().backgroundIndex),
                        m_game.board());
@@ -261,6 +266,7 @@ void GameShow::showQuote() {
     quote.setText("");
     const std::optional<std::string> line =
         m_game.quoteAsked(m_songs, m_parts.catalogue.records, m_parts.clock);
+    m_quote = line;
     const QString text = line ? platform::fromCp1252(*line) : QString();
     quote.setText(text);
     QApplication::restoreOverrideCursor();
@@ -282,18 +288,47 @@ void GameShow::flash() {
 }
 
 QString GameShow::squareName(Square square) const {
-    const QString value = QString::number(m_game.board().value(square));
-    switch (m_game.board().song(square).status) {
-        case Status::WonByPlayer1:
-            return value + ", won by " + m_parts.page.PlayerName[0]->text();
-        case Status::WonByPlayer2:
-            return value + ", won by " + m_parts.page.PlayerName[1]->text();
-        case Status::Burnt:
-            return value + ", burnt";
-        case Status::Unplayed:
+    const Status status = m_game.board().song(square).status;
+    return platform::fromCp1252(squareSpoken(square, m_game.board().value(square), status,
+                                             playerName(status == Status::WonByPlayer2 ? 1 : 0),
+                                             m_game.asked() == square));
+}
+
+std::string GameShow::playerName(int player) const {
+    return platform::toCp1252(m_parts.page.PlayerName[player == 1 ? 1u : 0u]->text());
+}
+
+// Each step is told as it is shown, before the focus moves on, so that what a reader says
+// of the new focus follows it.
+void GameShow::speakStep(Phase phase) {
+    const Phase before = std::exchange(m_spokenPhase, phase);
+    const std::optional<Answered> answered = std::exchange(m_answered, std::nullopt);
+    const int player = m_game.currentPlayer();
+    const std::string& name = m_contestant;
+    std::string spoken;
+    switch (phase) {
+        case Phase::Welcome:
+            spoken = "The Tavro Quote Gameshow! Welcome!";
+            break;
+        case Phase::Choosing:
+            spoken = answered ? answerSpoken(answered->reply, answered->verdict,
+                                             m_game.board().value(answered->verdict.square), name)
+                              : turnSpoken(name);
+            break;
+        case Phase::Asking:
+            if (const std::optional<Square> asked = m_game.asked())
+                spoken = pickSpoken(*asked, m_game.board().value(*asked), m_quote);
+            break;
+        case Phase::Finished:
+            spoken = endSpoken(name, m_game.score(player));
+            break;
+        case Phase::Closed:
+            spoken = before == Phase::Choosing || before == Phase::Asking
+                         ? endSpoken(name, m_game.score(player))
+                         : "The quote game is closed.";
             break;
     }
-    return value;
+    if (!spoken.empty()) platform::announce(m_parts.window, platform::fromCp1252(spoken));
 }
 
 void GameShow::echoAnswer() {
@@ -314,8 +349,8 @@ void GameShow::answer(int button) {
     m_gridTimer->stop();
     ui::GamePage& page = gamePage();
     const int player = m_game.currentPlayer();
-    const std::optional<Verdict> verdict =
-        m_game.answer(button == 0 ? Reply::ThisOne : Reply::NoIdea, songList().current());
+    const Reply reply = button == 0 ? Reply::ThisOne : Reply::NoIdea;
+    const std::optional<Verdict> verdict = m_game.answer(reply, songList().current());
     if (verdict) {
         const QString name = page.PlayerName[static_cast<std::size_t>(player)]->text();
         const bool won = verdict->status != Status::Burnt;
@@ -324,6 +359,7 @@ void GameShow::answer(int button) {
         page.PlayerScore[static_cast<std::size_t>(player)]->setText(
             QString::number(verdict->score));
         m_boardFocus->announceName(verdict->square);
+        m_answered = Answered{reply, *verdict};
     }
     page.Quote->setText("");
     m_view->setPhase(Phase::Choosing);

@@ -10,6 +10,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "game/quote_game.h"
 #include "game/shell/game_view.h"
@@ -111,6 +112,10 @@ class GameShow : public QObject {
     void flash();
     // What a screen reader hears for the square.
     QString squareName(Square square) const;
+    // The name shown in the player's place.
+    std::string playerName(int player) const;
+    // Tells a screen reader the step the show has come to.
+    void speakStep(Phase phase);
     platform::OutlineModel& songList();
 
     GameParts m_parts;
@@ -122,6 +127,17 @@ class GameShow : public QObject {
     SongEntries m_songs;  // what Outline(4) shows
     int m_songBase = 0;
     bool m_flashLit = false;  // the flash phase: the light blue is showing
+    // What the next step tells a screen reader of: who plays (the set-up's line-up takes
+    // the name away at the end), the quote just asked, the answer just judged, and the step
+    // it last told of.
+    std::string m_contestant;
+    std::optional<std::string> m_quote;
+    struct Answered {
+        Reply reply;
+        Verdict verdict;
+    };
+    std::optional<Answered> m_answered;
+    Phase m_spokenPhase = Phase::Closed;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/quote_game.h"
+#include "game/spoken.h"
 #include "platform/shell/twips.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_controls.h"
@@ -77,11 +78,9 @@ void GameView::apply() {
     const bool asking = v.phase == Phase::Asking;
 
     if (v.phase == Phase::Asking)
-        p.GameStatus->setText(
-            "It's your turn, dear. Select the song the above quote is from by clicking on the "
-            "list on the left.");
+        p.GameStatus->setText(kAnswerStatus);
     else if (v.phase != Phase::Closed && v.phase != Phase::Welcome)
-        p.GameStatus->setText("Select a square from the grid below");
+        p.GameStatus->setText(kChooseStatus);
 
     moveLeft(*p.Grid, gridLeft(v.boardSide));
     std::vector<Wanted> wanted{{p.Quote, true},

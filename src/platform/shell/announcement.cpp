@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 
 #include "platform/shell/accessible_parts.h"
+#include "platform/shell/atspi_signal.h"
 
 namespace platform {
 
@@ -50,5 +51,11 @@ void Announcement::say(const QString& text) {
 }
 
 void announce(QWidget& widget, const QString& text) { Announcement::of(widget).say(text); }
+
+void announceChoice(QWidget& control, const QString& text) {
+    sendAtSpiObjectEvent(QAccessible::queryAccessibleInterface(&control),
+                         QStringLiteral("PropertyChange"), QStringLiteral("accessible-description"),
+                         0, text);
+}
 
 }  // namespace platform

@@ -29,4 +29,10 @@ class Announcement : public QWidget {
 // Announcement::of(the window of widget).say(text).
 void announce(QWidget& widget, const QString& text);
 
+// Says the new choice of the control that has the focus (a drop-down list moved by an
+// arrow key) as the text alone. Qt 6.4 tells a reader of the new choice in no form Orca 43
+// speaks; Orca does speak a change of the focused control's description, as it stands, so
+// the text goes out as that change (the description itself stays as it is).
+void announceChoice(QWidget& control, const QString& text);
+
 }  // namespace platform

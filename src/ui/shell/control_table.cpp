@@ -170,7 +170,7 @@ void applyLook(QWidget& widget, const Look& look, const platform::TwipsRect& pla
     // Qt 6.4 tells a reader nothing of a new choice made with the arrow keys.
     if (auto* list = qobject_cast<QComboBox*>(&widget)) {
         QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] {
-            if (list->hasFocus()) platform::announce(*list, list->currentText());
+            if (list->hasFocus()) platform::announceChoice(*list, list->currentText());
         });
     }
     widget.setEnabled(look.enabled);

@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "platform/shell/check_menu_item.h"
+
 namespace ui {
 
 namespace {
@@ -81,6 +83,7 @@ const MenuRow kRows[] = {
 }  // namespace
 
 MainMenus buildMainMenus(QMenuBar& bar) {
+    platform::readCheckMenuItemsAsSuch();
     MainMenus menus;
     QHash<QString, QMenu*> byName;
     for (const MenuRow& row : kRows) {

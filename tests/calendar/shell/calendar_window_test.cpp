@@ -14,8 +14,9 @@
 #include <QStyleOption>
 #include <QTest>
 
-#include "platform/shell/announcement.h"
 #include "platform/shell/twips.h"
+#include "support/shell/accessibility_bus.h"
+#include "support/shell/accessibility_events.h"
 #include "support/shell/program_fixture.h"
 #include "ui/shell/controls.h"
 
@@ -212,14 +213,19 @@ TEST_F(CalendarWindowTest, TabWalksEveryControlAndTypesNothingIntoTheEntries) {
     c.Text1->setFocus();
     QTest::keyClicks(c.Text1, "typed");
     EXPECT_EQ(shown(window), "1980: Hogmanay\n\n");
-    // A reader is told the new choice an arrow key makes.
+    // A reader is told the new choice an arrow key makes, as the text alone.
+    testing_support::AccessibilityBus bus;
+    ASSERT_TRUE(bus.ready());
+    testing_support::AccessibilityEvents reading;
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     c.Combo2->setFocus();
     QTest::keyClick(c.Combo2, Qt::Key_Up);
     EXPECT_EQ(c.Combo2->currentText(), "November");
     EXPECT_EQ(shown(window), "Can't find anything!");
-    EXPECT_EQ(platform::Announcement::of(window).text(), "November");
+    ASSERT_TRUE(bus.waitFor(1));
+    EXPECT_EQ(bus.heard.back().detail, "accessible-description");
+    EXPECT_EQ(bus.heard.back().data, QVariant(QStringLiteral("November")));
     c.Check1[calendar::Releases]->setFocus();
     QTest::keyClick(c.Check1[calendar::Releases], Qt::Key_Space);
     EXPECT_FALSE(c.Check1[calendar::Releases]->isChecked());

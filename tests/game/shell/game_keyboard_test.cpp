@@ -178,11 +178,12 @@ TEST_F(GameKeyboard, TheMarkShowsWheneverTabBringsTheFocusNotWhereAMouseAnswerLe
     EXPECT_TRUE(marked({0, 0}));
 }
 
-TEST_F(GameKeyboard, AReaderSeesATableOfSquaresNamedByValueAndWhoWonThem) {
+TEST_F(GameKeyboard, AReaderSeesTenRowsOfTenSquaresNamedByPlaceValueAndWhoWonThem) {
     openGame();
     pressOk();
     QAccessibleInterface* board = reader(game().Grid);
-    EXPECT_EQ(board->role(), QAccessible::Table);
+    // A table to a reader that reads a table's whole row at each step up or down.
+    EXPECT_EQ(board->role(), QAccessible::Grouping);
     EXPECT_EQ(board->text(QAccessible::Name), "Game board");
     ASSERT_NE(table(), nullptr);
     EXPECT_EQ(table()->rowCount(), 10);
@@ -191,8 +192,9 @@ TEST_F(GameKeyboard, AReaderSeesATableOfSquaresNamedByValueAndWhoWonThem) {
     QAccessibleInterface* square = cell({3, 1});
     EXPECT_EQ(board->indexOfChild(square), 13);
     EXPECT_EQ(square->role(), QAccessible::Cell);
-    const QString value = QString::number(show().state().board().value({3, 1}));
-    EXPECT_EQ(square->text(QAccessible::Name), value);
+    const QString name =
+        "row 2, column 4, " + QString::number(show().state().board().value({3, 1}));
+    EXPECT_EQ(square->text(QAccessible::Name), name);
     EXPECT_EQ(square->tableCellInterface()->rowIndex(), 1);
     EXPECT_EQ(square->tableCellInterface()->columnIndex(), 3);
     EXPECT_EQ(board->childAt(square->rect().center().x(), square->rect().center().y()), square);
@@ -201,6 +203,7 @@ TEST_F(GameKeyboard, AReaderSeesATableOfSquaresNamedByValueAndWhoWonThem) {
     list(4).setFocus();
     events.seen.clear();
     key(Qt::Key_Tab);
+    QApplication::processEvents();  // the square is told after the board's own focus
     key(Qt::Key_Right);
     EXPECT_EQ(board->focusChild(), cell({1, 0}));
     EXPECT_TRUE(cell({1, 0})->state().focused);
@@ -214,18 +217,20 @@ TEST_F(GameKeyboard, AReaderSeesATableOfSquaresNamedByValueAndWhoWonThem) {
     EXPECT_EQ(show().boardFocus().mark(), (Square{3, 1}));
     EXPECT_TRUE(square->state().selected);
     EXPECT_EQ(table()->selectedCells(), QList<QAccessibleInterface*>({square}));
-    EXPECT_EQ(events.children(QAccessible::Selection, game().Grid), QStringList({value}));
+    EXPECT_EQ(events.children(QAccessible::Selection, game().Grid),
+              QStringList({name + ", picked"}));
     chooseSong(songOfQuote());
     events.seen.clear();
     answerButton(0);
-    EXPECT_EQ(square->text(QAccessible::Name), value + ", won by Corin");
+    EXPECT_EQ(square->text(QAccessible::Name), name + ", won by Corin");
     EXPECT_EQ(events.children(QAccessible::NameChanged, game().Grid),
-              QStringList({value + ", won by Corin"}));
+              QStringList({name + ", won by Corin"}));
     EXPECT_FALSE(square->state().selected);
     pressSquare({4, 1});
     answerButton(1);
-    EXPECT_EQ(cell({4, 1})->text(QAccessible::Name),
-              QString::number(show().state().board().value({4, 1})) + ", burnt");
+    EXPECT_EQ(
+        cell({4, 1})->text(QAccessible::Name),
+        "row 2, column 5, " + QString::number(show().state().board().value({4, 1})) + ", burnt");
 
     // The labels that change with the game say what they are.
     EXPECT_EQ(reader(game().Quote)->text(QAccessible::Description), "Quote");

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "game/shell/game_fixture.h"
+#include "platform/shell/announcement.h"
 
 namespace {
 
@@ -229,6 +230,9 @@ TEST_F(GameWindow, AWholeGameOfAHundredAnswersEndsOnceAndReturnsToTheSetUp) {
     }
     EXPECT_EQ(prompts.texts(), QStringList{kFinished});
     EXPECT_EQ(prompts.shown[0].icon, platform::Icon::None);
+    // A reader hears the score the set-up's line-up no longer shows.
+    EXPECT_EQ(platform::Announcement::of(window()).text(),
+              "The game is over: Corin has " + QString::number(score) + " points.");
     EXPECT_TRUE(shown(game().GameOptions));
     EXPECT_FALSE(shown(game().Grid));
     EXPECT_FALSE(show().gridTimer().isActive());

@@ -149,9 +149,15 @@ TEST_F(HelpViewerReader, IsADocumentTheCaretWalksLineByLine) {
     start.movePosition(QTextCursor::Start);
     viewer.browser().setTextCursor(start);
     EXPECT_EQ(lineAtCaret(), "Contents\n");
-    QTest::keyClick(&viewer.browser(), Qt::Key_Down);
-    EXPECT_EQ(lineAtCaret(), "First line.\n");
-    EXPECT_EQ(reader->textInterface()->cursorPosition(), viewer.browser().textCursor().position());
+    // Each step down is told as the caret moving, which a reader answers with the line.
+    for (const char* line : {"First line.\n", "See the lists below.\n"}) {
+        events.seen.clear();
+        QTest::keyClick(&viewer.browser(), Qt::Key_Down);
+        EXPECT_EQ(lineAtCaret(), line);
+        EXPECT_EQ(events.count(QAccessible::TextCaretMoved, &viewer.browser()), 1) << line;
+        EXPECT_EQ(reader->textInterface()->cursorPosition(),
+                  viewer.browser().textCursor().position());
+    }
 }
 
 TEST_F(HelpViewerReader, HeadingsAndLinksArePartsOfItTheReaderIsTakenTo) {

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include "browse/shell/browse_fixture.h"
+#include "platform/shell/check_menu_item.h"
 #include "support/shell/accessibility_events.h"
 #include "ui/shell/main_menus.h"
 #include "ui/shell/main_window_layout.h"
@@ -355,6 +357,39 @@ TEST_F(Accessibility, AListTakingTheFocusIsHeardAsItsCurrentEntry) {
     ASSERT_NE(last, events.seen.rend());
     EXPECT_EQ(last->object, &list(1));
     EXPECT_EQ(last->childName, "Wolf Hour");
+}
+
+// Check items read as check items of a menu, ticked or not, each in its place in its menu:
+// Orca takes an item that has none for one that is gone, and says nothing of it.
+TEST_F(Accessibility, CheckItemsOfTheMenusReadTickedOrNotInTheirPlaces) {
+    ui::MainMenus& menus = window().menus();
+    menus.TextSize[1]->trigger();
+    struct Case {
+        QMenu* menu;
+        QAction* action;
+        bool ticked;
+    };
+    const Case cases[] = {{menus.File, menus.ShowGraphics, true},
+                          {menus.TextSizex, menus.TextSize[0], false},
+                          {menus.TextSizex, menus.TextSize[1], true}};
+    for (const Case& c : cases) {
+        const QString name = c.action->text();
+        QAccessibleInterface* item = reader(c.action);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        EXPECT_EQ(item->role(), platform::kCheckMenuItemRole) << name.toStdString();
+        EXPECT_TRUE(item->state().checkable);
+        EXPECT_EQ(item->state().checked, c.ticked) << name.toStdString();
+        const int place = static_cast<int>(c.menu->actions().indexOf(c.action));
+        EXPECT_EQ(reader(c.menu)->child(place), item);
+        ASSERT_NE(item->parent(), nullptr);
+        EXPECT_EQ(item->parent()->role(), QAccessible::PopupMenu);
+        EXPECT_EQ(item->parent()->indexOfChild(item), place) << name.toStdString();
+    }
+    EXPECT_EQ(nameOf(menus.ShowGraphics), "Show Graphics");
+    // Other items keep Qt's reading.
+    const int exit = static_cast<int>(menus.File->actions().indexOf(menus.Exit));
+    EXPECT_EQ(reader(menus.File)->child(exit)->role(), QAccessible::MenuItem);
+    EXPECT_EQ(reader(menus.File)->indexOfChild(reader(menus.File)->child(exit)), exit);
 }
 
 TEST_F(Accessibility, TheAboutBoxIsNamedAndEscapeClosesIt) {
