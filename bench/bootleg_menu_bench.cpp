@@ -15,7 +15,7 @@
 #include "app/shell/program.h"
 #include "folders/fave_array.h"
 #include "folders/shell/bootlegs.h"
-#include "platform/shell/text.h"
+#include "platform/text/shell/text.h"
 #include "shipped_program.h"
 #include "timed_passes.h"
 #include "ui/shell/main_menus.h"

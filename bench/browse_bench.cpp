@@ -9,7 +9,7 @@
 
 #include "app/shell/program.h"
 #include "browse/shell/browser.h"
-#include "platform/shell/outline_list.h"
+#include "platform/outline/shell/outline_list.h"
 #include "shipped_program.h"
 #include "timed_passes.h"
 #include "ui/shell/controls.h"

@@ -9,7 +9,7 @@
 
 #include "browse/shell/browser.h"
 #include "database/records.h"
-#include "platform/shell/outline_list.h"
+#include "platform/outline/shell/outline_list.h"
 #include "shipped_program.h"
 #include "timed_passes.h"
 #include "ui/shell/main_window.h"

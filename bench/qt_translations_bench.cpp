@@ -6,7 +6,7 @@
 
 #include <QTranslator>
 
-#include "platform/shell/qt_translations.h"
+#include "platform/prompts/shell/qt_translations.h"
 #include "shipped_program.h"
 #include "timed_passes.h"
 

@@ -16,7 +16,7 @@
 #include "browse/shell/browser.h"
 #include "folders/folder_lines.h"
 #include "folders/shell/bootlegs.h"
-#include "platform/shell/outline_list.h"
+#include "platform/outline/shell/outline_list.h"
 #include "settings/shell/user_settings.h"
 #include "shipped_program.h"
 #include "timed_passes.h"

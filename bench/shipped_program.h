@@ -13,7 +13,7 @@
 
 #include "app/shell/program.h"
 #include "platform/clock.h"
-#include "platform/shell/unattended_prompts.h"
+#include "platform/prompts/shell/unattended_prompts.h"
 
 namespace bench_support {
 

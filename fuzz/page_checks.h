@@ -14,7 +14,7 @@
 #include "browse/record_fields.h"
 #include "database/catalogue.h"
 #include "database/records.h"
-#include "platform/cp1252.h"
+#include "platform/text/cp1252.h"
 #include "require.h"
 
 namespace fuzzing {

@@ -18,7 +18,7 @@
 
 #include "database/version.h"
 #include "folders/bootleg_list.h"
-#include "platform/regular_file.h"
+#include "platform/files/regular_file.h"
 #include "require.h"
 #include "settings/settings_file.h"
 

@@ -8,7 +8,7 @@
 #include "app/shell/program.h"
 #include "first_expose.h"
 #include "platform/clock.h"
-#include "platform/shell/unattended_prompts.h"
+#include "platform/prompts/shell/unattended_prompts.h"
 #include "ui/shell/main_window.h"
 
 int main(int argc, char* argv[]) {

@@ -5,7 +5,7 @@
 #include "app/shell/program.h"
 #include "app/shell/session_end.h"
 #include "platform/clock.h"
-#include "platform/shell/paths.h"
+#include "platform/files/shell/paths.h"
 
 int main(int argc, char* argv[]) {
     // Answered before Qt starts, so that they need no display.

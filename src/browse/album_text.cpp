@@ -1,8 +1,8 @@
 #include "browse/album_text.h"
 
-#include "platform/cp1252.h"
-#include "platform/digits.h"
-#include "platform/months.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/digits.h"
+#include "platform/text/months.h"
 
 namespace browse {
 

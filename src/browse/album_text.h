@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "database/records.h"
-#include "platform/colour.h"
+#include "platform/screen/colour.h"
 
 namespace browse {
 

@@ -1,6 +1,6 @@
 #include "browse/article.h"
 
-#include "platform/cp1252.h"
+#include "platform/text/cp1252.h"
 
 namespace browse {
 

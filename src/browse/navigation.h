@@ -5,7 +5,7 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/outline_model.h"
+#include "platform/outline/outline_model.h"
 
 namespace browse {
 

@@ -3,7 +3,7 @@
 #include "browse/record_fields.h"
 #include "database/catalogue.h"
 #include "database/records.h"
-#include "platform/cp1252.h"
+#include "platform/text/cp1252.h"
 
 namespace browse {
 

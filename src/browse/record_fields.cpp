@@ -1,7 +1,7 @@
 #include "browse/record_fields.h"
 
 #include "database/band.h"
-#include "platform/cp1252.h"
+#include "platform/text/cp1252.h"
 
 namespace browse {
 

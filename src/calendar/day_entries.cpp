@@ -1,6 +1,6 @@
 #include "calendar/day_entries.h"
 
-#include "platform/key_codes.h"
+#include "platform/keys/key_codes.h"
 
 namespace calendar {
 

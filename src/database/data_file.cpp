@@ -15,8 +15,8 @@
 #include <random>
 
 #include "database/expansion.h"
-#include "platform/files.h"
-#include "platform/regular_file.h"
+#include "platform/files/files.h"
+#include "platform/files/regular_file.h"
 
 namespace database {
 

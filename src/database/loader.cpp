@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "database/records.h"
-#include "platform/digits.h"
-#include "platform/lines.h"
+#include "platform/text/digits.h"
+#include "platform/text/lines.h"
 
 namespace database {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/digits.h"
+#include "platform/text/digits.h"
 
 namespace database {
 

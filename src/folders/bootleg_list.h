@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "database/catalogue.h"
-#include "platform/outline_model.h"
+#include "platform/outline/outline_model.h"
 
 namespace folders {
 

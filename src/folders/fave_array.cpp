@@ -1,6 +1,6 @@
 #include "folders/fave_array.h"
 
-#include "platform/digits.h"
+#include "platform/text/digits.h"
 
 namespace folders {
 

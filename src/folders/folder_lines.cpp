@@ -1,7 +1,7 @@
 #include "folders/folder_lines.h"
 
 #include "folders/fave_array.h"
-#include "platform/cp1252.h"
+#include "platform/text/cp1252.h"
 
 namespace folders {
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "game/song_list.h"
-#include "platform/colour.h"
+#include "platform/screen/colour.h"
 
 namespace platform {
 class Clock;

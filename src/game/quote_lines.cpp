@@ -4,7 +4,7 @@
 
 #include "database/records.h"
 #include "platform/clock.h"
-#include "platform/cp1252.h"
+#include "platform/text/cp1252.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "database/records.h"
-#include "platform/cp1252.h"
+#include "platform/text/cp1252.h"
 
 namespace search {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/cp1252.h"
-#include "platform/digits.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/digits.h"
 
 namespace search {
 

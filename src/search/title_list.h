@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/outline_model.h"
+#include "platform/outline/outline_model.h"
 
 namespace search {
 

@@ -1,8 +1,8 @@
 #include "settings/settings_file.h"
 
 #include "database/version.h"
-#include "platform/digits.h"
-#include "platform/lines.h"
+#include "platform/text/digits.h"
+#include "platform/text/lines.h"
 
 namespace settings {
 

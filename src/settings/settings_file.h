@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/regular_file.h"
+#include "platform/files/regular_file.h"
 
 namespace settings {
 

@@ -1,6 +1,6 @@
 #include "ui/display_mode.h"
 
-#include "platform/cp1252.h"
+#include "platform/text/cp1252.h"
 
 namespace ui {
 

@@ -92,6 +92,21 @@ void readLayers(const std::vector<std::string_view>& lines, ReadRule& out) {
     if (out.rule.layers.empty()) out.faults.push_back("the folders table lists no folder");
 }
 
+// The folder a path below src/ belongs to: the longest the rule names that holds it
+// (`platform/text` for platform/text/cp1252.h), else its first folder.
+std::string folderOf(const FolderRule& rule, std::string_view path) {
+    std::string best(path.substr(0, path.find('/')));
+    std::size_t longest = 0;
+    for (const auto& layer : rule.layers)
+        for (const std::string& name : layer)
+            if (name.size() > longest && path.size() > name.size() && path.starts_with(name) &&
+                path[name.size()] == '/') {
+                best = name;
+                longest = name.size();
+            }
+    return best;
+}
+
 int layerOf(const FolderRule& rule, std::string_view folder) {
     for (std::size_t k = 0; k < rule.layers.size(); ++k)
         for (const std::string& name : rule.layers[k])
@@ -211,7 +226,7 @@ std::vector<std::string> includeFaults(const fs::path& src, const FolderRule& ru
 
     for (const fs::path& file : files) {
         const fs::path relative = fs::relative(file, src);
-        const std::string folder = relative.begin()->string();
+        const std::string folder = folderOf(rule, relative.generic_string());
         const std::string where = "src/" + relative.generic_string();
         const int layer = layerOf(rule, folder);
         if (layer < 0) {
@@ -234,7 +249,7 @@ std::vector<std::string> includeFaults(const fs::path& src, const FolderRule& ru
             if (slash == std::string::npos) continue;
             if (core && include.name.find("/shell/") != std::string::npos)
                 faults.push_back(where + " is core and includes the shell header " + include.name);
-            const std::string target = include.name.substr(0, slash);
+            const std::string target = folderOf(rule, include.name);
             if (target == folder) continue;
             const int targetLayer = layerOf(rule, target);
             if (targetLayer < 0) {

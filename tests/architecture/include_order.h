@@ -25,7 +25,8 @@ struct ReadRule {
 };
 
 // From the text of docs/architecture.md: the first table under the heading "The folders,
-// top to bottom", one layer a row named by its folders in backquotes (`app/`); and the
+// top to bottom", one layer a row named by its folders in backquotes (`app/`, or a part of
+// one, `platform/text/`, which then holds the files below it); and the
 // table headed "feature | may include", one row a folder, its second column the folders
 // of its own layer it may include ("no feature" for none).
 ReadRule readFolderRule(std::string_view doc);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -34,7 +35,8 @@ std::string fixtureDoc(const std::string& sidewaysRows) {
            "| `app/` | the top |\n"
            "| `browse/` `game/` `ui/` | the features |\n"
            "| `database/` | the data |\n"
-           "| `platform/` | the bottom |\n\n"
+           "| `platform/list/` | a part of the bottom |\n"
+           "| `platform/text/` `platform/` | the bottom and what belongs to no part |\n\n"
            "| feature | may include |\n"
            "|---|---|\n" +
            sidewaysRows + "\n";
@@ -59,6 +61,9 @@ class IncludeOrderTree : public ::testing::Test {
         write("ui/shell/window.h", "#include <QMainWindow>\n");
         write("database/store.h", "#include <vector>\n#include \"platform/text.h\"\n");
         write("platform/text.h", "// #include \"app/start.h\" is only words here\n");
+        write("platform/list/shell/list.h",
+              "#include <QWidget>\n#include \"platform/text/cp.h\"\n");
+        write("platform/text/cp.h", "#pragma once\n");
     }
     void TearDown() override { fs::remove_all(root); }
 
@@ -85,7 +90,8 @@ TEST(IncludeOrder, TheTreeKeepsTheOrderOfItsArchitectureDoc) {
     ASSERT_TRUE(read.faults.empty()) << joined(read.faults);
     ASSERT_GE(read.rule.layers.size(), 4u);
     EXPECT_EQ(read.rule.layers.front(), std::vector<std::string>{"app"});
-    EXPECT_EQ(read.rule.layers.back(), std::vector<std::string>{"platform"});
+    const std::vector<std::string>& bottom = read.rule.layers.back();
+    EXPECT_NE(std::find(bottom.begin(), bottom.end(), "platform"), bottom.end());
     const std::vector<std::string> faults =
         includeFaults(fs::path(TAVRO_SOURCE_DIR) / "src", read.rule);
     EXPECT_TRUE(faults.empty()) << joined(faults);
@@ -113,6 +119,13 @@ TEST_F(IncludeOrderTree, EachWrongIncludeIsCaught) {
          "#include \"database/store.h\"\n",
          {"src/platform/up.h includes database/store.h: database/ stands above platform/",
           "cycle: database -> platform -> database"}},
+        {"platform/text/up.h",
+         "#include \"platform/list/shell/list.h\"\n",
+         {"src/platform/text/up.h is core and includes the shell header "
+          "platform/list/shell/list.h",
+          "src/platform/text/up.h includes platform/list/shell/list.h: platform/list/ stands "
+          "above platform/text/",
+          "cycle: platform/list -> platform/text -> platform/list"}},
         {"browse/top.cpp",
          "#include \"app/start.h\"\n",
          {"src/browse/top.cpp includes app/start.h: app/ stands above browse/",

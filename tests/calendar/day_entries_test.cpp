@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/key_codes.h"
+#include "platform/keys/key_codes.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "database/band.h"
 #include "database/catalogue.h"
 #include "database/records.h"
-#include "platform/digits.h"
+#include "platform/text/digits.h"
 #include "shipped_catalogue.h"
 
 namespace {

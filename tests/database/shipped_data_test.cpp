@@ -13,7 +13,7 @@
 #include "database/loader.h"
 #include "database/records.h"
 #include "game/quote_lines.h"
-#include "platform/cp1252.h"
+#include "platform/text/cp1252.h"
 #include "shipped_catalogue.h"
 
 using database::Catalogue;

@@ -12,7 +12,7 @@
 
 #include "app/shell/program.h"
 #include "platform/clock.h"
-#include "platform/shell/unattended_prompts.h"
+#include "platform/prompts/shell/unattended_prompts.h"
 #include "ui/shell/main_window.h"
 
 namespace {}  // namespace

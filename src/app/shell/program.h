@@ -14,7 +14,7 @@
 #include "database/catalogue.h"
 #include "database/loader.h"
 #include "folders/fave_array.h"
-#include "platform/regular_file.h"
+#include "platform/files/regular_file.h"
 
 class QTranslator;
 

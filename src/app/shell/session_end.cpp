@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/shell/prompts.h"
+#include "platform/prompts/shell/prompts.h"
 
 namespace app {
 

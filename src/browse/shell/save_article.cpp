@@ -6,9 +6,9 @@
 
 #include "browse/article.h"
 #include "browse/shell/browser.h"
-#include "platform/regular_file.h"
-#include "platform/shell/prompts.h"
-#include "platform/shell/text.h"
+#include "platform/files/regular_file.h"
+#include "platform/prompts/shell/prompts.h"
+#include "platform/text/shell/text.h"
 #include "ui/shell/main_view.h"
 
 namespace browse {

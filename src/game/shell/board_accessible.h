@@ -8,7 +8,7 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 
-#include "platform/shell/accessible_parts.h"
+#include "platform/access/shell/accessible_parts.h"
 
 namespace game {
 

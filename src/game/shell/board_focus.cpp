@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "game/shell/board_accessible.h"
-#include "platform/shell/accessible_parts.h"
+#include "platform/access/shell/accessible_parts.h"
 #include "ui/shell/controls.h"
 
 namespace game {

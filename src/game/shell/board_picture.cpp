@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/shell/colour.h"
-#include "platform/shell/fonts.h"
+#include "platform/screen/shell/colour.h"
+#include "platform/screen/shell/fonts.h"
 #include "ui/shell/controls.h"
 
 namespace game {

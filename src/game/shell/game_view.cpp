@@ -7,7 +7,7 @@
 
 #include "game/quote_game.h"
 #include "game/spoken.h"
-#include "platform/shell/twips.h"
+#include "platform/screen/shell/twips.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_controls.h"
 

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QFile>
 
-#include "platform/shell/fonts.h"
+#include "platform/screen/shell/fonts.h"
 #include "settings/shell/settings_store.h"
 #include "ui/shell/controls.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/regular_file.h"
+#include "platform/files/regular_file.h"
 #include "settings/settings_file.h"
 
 class QAction;

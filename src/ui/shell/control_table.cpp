@@ -11,11 +11,11 @@
 #include <QStyleOptionComboBox>
 #include <utility>
 
-#include "platform/shell/announcement.h"
-#include "platform/shell/colour.h"
-#include "platform/shell/fonts.h"
-#include "platform/shell/pictures.h"
-#include "platform/shell/text.h"
+#include "platform/access/shell/announcement.h"
+#include "platform/screen/shell/colour.h"
+#include "platform/screen/shell/fonts.h"
+#include "platform/screen/shell/pictures.h"
+#include "platform/text/shell/text.h"
 #include "ui/shell/controls.h"
 
 namespace ui {

@@ -15,8 +15,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/colour.h"
-#include "platform/shell/twips.h"
+#include "platform/screen/colour.h"
+#include "platform/screen/shell/twips.h"
 
 namespace ui {
 

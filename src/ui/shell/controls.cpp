@@ -6,12 +6,12 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "platform/shell/accessible_parts.h"
-#include "platform/shell/focus.h"
-#include "platform/shell/pictures.h"
-#include "platform/shell/screen_pixels.h"
-#include "platform/shell/text.h"
-#include "platform/shell/twips.h"
+#include "platform/access/shell/accessible_parts.h"
+#include "platform/keys/shell/focus.h"
+#include "platform/screen/shell/pictures.h"
+#include "platform/screen/shell/screen_pixels.h"
+#include "platform/text/shell/text.h"
+#include "platform/screen/shell/twips.h"
 
 namespace ui {
 

@@ -13,12 +13,12 @@
 #include <optional>
 #include <string>
 
-#include "platform/shell/screen_picture.h"
+#include "platform/screen/shell/screen_picture.h"
 
 namespace ui {
 
 // Shows its picture from the top left at its own size, or stretched over the control. A
-// picture given by name (platform/shell/pictures.h) is decoded when it is first drawn or
+// picture given by name (platform/screen/shell/pictures.h) is decoded when it is first drawn or
 // asked for, so hidden images cost nothing until they show. A picture of a strip of tabs
 // names them, so that assistive technology sees a tab list whose tabs are pressed as the
 // mouse would press them.

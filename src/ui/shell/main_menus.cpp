@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "platform/shell/check_menu_item.h"
+#include "platform/access/shell/check_menu_item.h"
 
 namespace ui {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/shell/outline_list.h"
+#include "platform/outline/shell/outline_list.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_controls.h"
 #include "ui/shell/main_menus.h"

@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "database/catalogue.h"
-#include "platform/shell/colour.h"
-#include "platform/shell/fonts.h"
-#include "platform/shell/outline_list.h"
-#include "platform/shell/pictures.h"
-#include "platform/shell/twips.h"
+#include "platform/screen/shell/colour.h"
+#include "platform/screen/shell/fonts.h"
+#include "platform/outline/shell/outline_list.h"
+#include "platform/screen/shell/pictures.h"
+#include "platform/screen/shell/twips.h"
 #include "ui/outline_entries.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_window_layout.h"

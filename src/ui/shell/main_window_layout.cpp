@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "database/band.h"
-#include "platform/shell/outline_list.h"
+#include "platform/outline/shell/outline_list.h"
 #include "ui/shell/controls.h"
 
 namespace ui {

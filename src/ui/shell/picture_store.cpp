@@ -1,6 +1,6 @@
 #include "ui/shell/picture_store.h"
 
-#include "platform/shell/pictures.h"
+#include "platform/screen/shell/pictures.h"
 
 namespace ui {
 

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "folders/shell/folder_dialog.h"
-#include "platform/shell/help_viewer.h"
+#include "platform/help/shell/help_viewer.h"
 #include "search/shell/find_window.h"
 #include "support/shell/program_fixture.h"
 

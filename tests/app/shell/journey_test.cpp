@@ -22,7 +22,7 @@
 #include "folders/shell/folder_dialog.h"
 #include "game/quote_lines.h"
 #include "game/shell/game_fixture.h"
-#include "platform/shell/text.h"
+#include "platform/text/shell/text.h"
 #include "search/shell/find_window.h"
 
 namespace {

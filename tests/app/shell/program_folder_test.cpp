@@ -19,7 +19,7 @@
 #include "app/shell/program.h"
 #include "database/data_file.h"
 #include "platform/clock.h"
-#include "platform/shell/help_viewer.h"
+#include "platform/help/shell/help_viewer.h"
 #include "support/fixed_clock.h"
 #include "support/shell/real_program.h"
 #include "support/shell/scripted_prompts.h"

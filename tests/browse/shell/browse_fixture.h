@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "browse/shell/browser.h"
-#include "platform/shell/outline_list.h"
+#include "platform/outline/shell/outline_list.h"
 #include "support/shell/program_fixture.h"
 #include "ui/shell/controls.h"
 

@@ -9,7 +9,7 @@
 
 #include "browse/shell/browse_fixture.h"
 #include "browse/shell/browser.h"
-#include "platform/shell/prompts.h"
+#include "platform/prompts/shell/prompts.h"
 #include "support/small_disk.h"
 
 using testing_support::BrowseFixture;

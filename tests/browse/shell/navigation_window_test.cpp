@@ -5,7 +5,7 @@
 #include "browse/shell/browse_fixture.h"
 #include "database/band.h"
 #include "folders/shell/bootlegs.h"
-#include "platform/shell/twips.h"
+#include "platform/screen/shell/twips.h"
 
 using platform::OutlineModel;
 using testing_support::BrowseFixture;

@@ -4,8 +4,8 @@
 
 #include "browse/info_captions.h"
 #include "browse/shell/browser.h"
-#include "platform/shell/outline_list.h"
-#include "platform/shell/text.h"
+#include "platform/outline/shell/outline_list.h"
+#include "platform/text/shell/text.h"
 #include "support/shell/program_fixture.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_window.h"

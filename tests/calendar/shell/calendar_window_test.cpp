@@ -14,7 +14,7 @@
 #include <QStyleOption>
 #include <QTest>
 
-#include "platform/shell/twips.h"
+#include "platform/screen/shell/twips.h"
 #include "support/shell/accessibility_bus.h"
 #include "support/shell/accessibility_events.h"
 #include "support/shell/program_fixture.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/shell/twips.h"
+#include "platform/screen/shell/twips.h"
 #include "support/shell/scripted_prompts.h"
 #include "ui/shell/controls.h"
 

@@ -10,7 +10,7 @@
 #include "game/board.h"
 #include "game/shell/board_picture.h"
 #include "game/shell/game_show.h"
-#include "platform/shell/twips.h"
+#include "platform/screen/shell/twips.h"
 #include "ui/shell/main_menus.h"
 
 namespace game_testing {

@@ -10,7 +10,7 @@
 
 #include "game/shell/board_focus.h"
 #include "game/shell/game_fixture.h"
-#include "platform/shell/announcement.h"
+#include "platform/access/shell/announcement.h"
 #include "support/shell/accessibility_events.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "game/shell/game_fixture.h"
-#include "platform/shell/announcement.h"
+#include "platform/access/shell/announcement.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QFile>
 
 #include "browse/shell/browse_fixture.h"
-#include "platform/shell/fonts.h"
+#include "platform/screen/shell/fonts.h"
 #include "settings/written_head.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_menus.h"

@@ -19,8 +19,8 @@
 #include <limits>
 #include <vector>
 
-#include "platform/shell/outline_list.h"
-#include "platform/shell/text.h"
+#include "platform/outline/shell/outline_list.h"
+#include "platform/text/shell/text.h"
 
 namespace testing_support {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/shell/prompts.h"
+#include "platform/prompts/shell/prompts.h"
 
 namespace testing_support {
 

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "browse/shell/browse_fixture.h"
-#include "platform/shell/check_menu_item.h"
+#include "platform/access/shell/check_menu_item.h"
 #include "support/shell/accessibility_events.h"
 #include "ui/shell/main_menus.h"
 #include "ui/shell/main_window_layout.h"

@@ -17,7 +17,7 @@
 
 #include "calendar/shell/calendar_window.h"
 #include "folders/shell/folder_dialog.h"
-#include "platform/shell/twips.h"
+#include "platform/screen/shell/twips.h"
 #include "search/shell/find_window.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_window.h"

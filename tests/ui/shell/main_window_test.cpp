@@ -16,10 +16,10 @@
 
 #include "database/band.h"
 #include "game/shell/game_show.h"
-#include "platform/shell/help_viewer.h"
-#include "platform/shell/outline_list.h"
-#include "platform/shell/text.h"
-#include "platform/shell/twips.h"
+#include "platform/help/shell/help_viewer.h"
+#include "platform/outline/shell/outline_list.h"
+#include "platform/text/shell/text.h"
+#include "platform/screen/shell/twips.h"
 #include "support/shell/program_fixture.h"
 #include "ui/shell/controls.h"
 

@@ -8,7 +8,7 @@
 #include <QLocale>
 #include <QTest>
 
-#include "platform/shell/twips.h"
+#include "platform/screen/shell/twips.h"
 #include "support/shell/program_fixture.h"
 #include "ui/display_mode.h"
 #include "ui/shell/controls.h"

@@ -20,9 +20,9 @@
 
 #include "calendar/shell/calendar_window.h"
 #include "folders/shell/folder_dialog.h"
-#include "platform/shell/help_viewer.h"
-#include "platform/shell/prompts.h"
-#include "platform/shell/twips.h"
+#include "platform/help/shell/help_viewer.h"
+#include "platform/prompts/shell/prompts.h"
+#include "platform/screen/shell/twips.h"
 #include "search/shell/find_window.h"
 #include "support/shell/program_fixture.h"
 
