@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionComboBox>
-#include <utility>
 
 #include "platform/access/shell/announcement.h"
 #include "platform/screen/shell/colour.h"
@@ -87,22 +86,7 @@ void applyColours(QWidget& widget, const Look& look) {
     // both of its states show.
     if (look.back && qobject_cast<QCheckBox*>(&widget)) {
         palette.setColor(QPalette::Base, Qt::white);
-        palette.setColor(QPalette::Text, Qt::black);
-    }
-    // A control of colours of its own still shows when it is disabled: its text dims
-    // halfway to what it stands on, as the system's own text does.
-    if (look.fore) {
-        const std::pair<QPalette::ColorRole, QPalette::ColorRole> onWhat[] = {
-            {QPalette::WindowText, QPalette::Window},
-            {QPalette::Text, QPalette::Base},
-            {QPalette::ButtonText, QPalette::Button}};
-        for (const auto& [text, back] : onWhat) {
-            const QColor a = palette.color(QPalette::Active, text);
-            const QColor b = palette.color(QPalette::Active, back);
-            palette.setColor(QPalette::Disabled, text,
-                             QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2,
-                                    (a.blue() + b.blue()) / 2));
-        }
+        platform::setTextOn(palette, QPalette::Text, Qt::black, Qt::white);
     }
     // A found word stays highlighted when the focus moves on.
     for (auto role : {QPalette::Highlight, QPalette::HighlightedText})

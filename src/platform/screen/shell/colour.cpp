@@ -3,14 +3,17 @@
 #include <QPalette>
 #include <QWidget>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
-constexpr QPalette::ColorRole kFaces[] = {QPalette::Window, QPalette::Base, QPalette::Button};
-constexpr QPalette::ColorRole kTexts[] = {QPalette::WindowText, QPalette::Text,
-                                          QPalette::ButtonText};
+// Each text role and the face it lies on.
+constexpr std::pair<QPalette::ColorRole, QPalette::ColorRole> kPairs[] = {
+    {QPalette::WindowText, QPalette::Window},
+    {QPalette::Text, QPalette::Base},
+    {QPalette::ButtonText, QPalette::Button}};
 
 // The relative luminance of the colour, as the readability of text is judged.
 double luminance(const QColor& colour) {
@@ -26,13 +29,6 @@ QColor halfway(const QColor& from, const QColor& to) {
                   (from.blue() + to.blue()) / 2);
 }
 
-void setText(QPalette& palette, QPalette::ColorRole role, const QColor& text,
-             const QColor& disabled) {
-    palette.setColor(QPalette::Active, role, text);
-    palette.setColor(QPalette::Inactive, role, text);
-    palette.setColor(QPalette::Disabled, role, disabled);
-}
-
 }  // namespace
 
 QColor textOn(const QColor& back) {
@@ -40,25 +36,35 @@ QColor textOn(const QColor& back) {
     return luminance(back) > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
+void setTextOn(QPalette& palette, QPalette::ColorRole role, const QColor& text,
+               const QColor& face) {
+    palette.setColor(QPalette::Active, role, text);
+    palette.setColor(QPalette::Inactive, role, text);
+    palette.setColor(QPalette::Disabled, role, halfway(text, face));
+}
+
 void fixWindowColours(QWidget& window, const QColor& back, const QColor& text) {
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, back);
-    setText(palette, QPalette::WindowText, text, halfway(text, back));
+    setTextOn(palette, QPalette::WindowText, text, back);
     window.setPalette(palette);
     window.setAutoFillBackground(true);
 }
 
 void fixColours(QWidget& control, const QColor& back, const QColor& text) {
     QPalette palette = control.palette();
-    for (QPalette::ColorRole role : kFaces) palette.setColor(role, back);
-    for (QPalette::ColorRole role : kTexts) setText(palette, role, text, halfway(text, back));
+    for (const auto& [textRole, face] : kPairs) {
+        palette.setColor(face, back);
+        setTextOn(palette, textRole, text, back);
+    }
     control.setPalette(palette);
     control.setAutoFillBackground(true);
 }
 
 void fixText(QWidget& control, const QColor& text) {
     QPalette palette = control.palette();
-    for (QPalette::ColorRole role : kTexts) palette.setColor(role, text);
+    for (const auto& [textRole, face] : kPairs)
+        setTextOn(palette, textRole, text, palette.color(QPalette::Active, face));
     control.setPalette(palette);
 }
 
