@@ -13,8 +13,8 @@
 #include "browse/navigation.h"
 #include "browse/page_view.h"
 #include "database/catalogue.h"
-#include "platform/text/cp1252.h"
 #include "platform/outline/outline_model.h"
+#include "platform/text/cp1252.h"
 #include "require.h"
 #include "search/text_search.h"
 

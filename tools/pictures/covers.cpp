@@ -733,8 +733,8 @@ QString artistLine2(int albumCover) {
 }
 
 const std::array<Scene, 17> scenes{
-    wolfHour,   saltwaterEngine, lanternRoad, paperKingdoms, nightFerry,   glassHarbour,
-    longThaw,   copperSkies,     echoes,      liveAtTheHall, weathervane,  northbound,
+    wolfHour,     saltwaterEngine, lanternRoad, paperKingdoms, nightFerry,   glassHarbour,
+    longThaw,     copperSkies,     echoes,      liveAtTheHall, weathervane,  northbound,
     quarterLight, tidewater,       drumfire,    heartwood,     quietMachines};
 
 const std::array<Release, 40> releases{{

@@ -20,13 +20,13 @@
 #include "platform/clock.h"
 #include "platform/files/files.h"
 #include "platform/files/instance_lock.h"
-#include "platform/keys/shell/alt_keys.h"
-#include "platform/screen/shell/fonts.h"
 #include "platform/help/shell/help_viewer.h"
+#include "platform/keys/shell/alt_keys.h"
 #include "platform/outline/shell/outline_list.h"
-#include "platform/screen/shell/pictures.h"
 #include "platform/prompts/shell/prompts.h"
 #include "platform/prompts/shell/qt_translations.h"
+#include "platform/screen/shell/fonts.h"
+#include "platform/screen/shell/pictures.h"
 #include "platform/sound/shell/sound.h"
 #include "platform/text/shell/text.h"
 #include "search/shell/find_window.h"
@@ -203,13 +203,11 @@ void Program::buildMainWindow() {
     m_statusLine =
         new StatusLine(*c.status.Status, window.timer2(), platform::fromCp1252(noticeLine()), this);
 
-    m_browser = std::make_unique<browse::Browser>(
-        browse::BrowserParts{window, c.title, c.lists, c.pages, c.info, c.album, c.song, c.status,
-                             view, window.timer1(), *menus.ShowGraphics, *m_pictures, m_catalogue,
-                             [this](int list, int index) {
-                                 return list == database::Bootlegs ? m_faveArray.entry(index)
-                                                                   : m_game->songEntry(index);
-                             }});
+    m_browser = std::make_unique<browse::Browser>(browse::BrowserParts{
+        window, c.title, c.lists, c.pages, c.info, c.album, c.song, c.status, view, window.timer1(),
+        *menus.ShowGraphics, *m_pictures, m_catalogue, [this](int list, int index) {
+            return list == database::Bootlegs ? m_faveArray.entry(index) : m_game->songEntry(index);
+        }});
     m_game = std::make_unique<game::GameShow>(game::GameParts{window, c.lists, c.pages, c.game,
                                                               c.setup, menus, view, *m_pictures,
                                                               m_catalogue, *m_env.clock});

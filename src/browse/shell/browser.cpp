@@ -11,13 +11,13 @@
 #include "browse/tab_strip.h"
 #include "database/band.h"
 #include "database/catalogue.h"
-#include "platform/text/digits.h"
 #include "platform/keys/key_codes.h"
-#include "platform/screen/shell/colour.h"
 #include "platform/outline/shell/outline_list.h"
 #include "platform/prompts/shell/prompts.h"
-#include "platform/text/shell/text.h"
+#include "platform/screen/shell/colour.h"
 #include "platform/screen/shell/twips.h"
+#include "platform/text/digits.h"
+#include "platform/text/shell/text.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_controls.h"
 #include "ui/shell/main_view.h"
@@ -79,11 +79,10 @@ void Browser::connectControls() {
             if (keyAscii == platform::keys::Enter && model(list).isValid(model(list).current()))
                 toggleEntry(list);
         });
-        connect(outline, &platform::OutlineList::OpenBranch, this,
-                [this, list](int index) {
-                    browse::openBranch(model(list), index,
-                                       [this, list](int i) { return isHeading(list, i); });
-                });
+        connect(outline, &platform::OutlineList::OpenBranch, this, [this, list](int index) {
+            browse::openBranch(model(list), index,
+                               [this, list](int i) { return isHeading(list, i); });
+        });
         // Left and Right may step to another entry, as Up and Down do.
         connect(outline, &platform::OutlineList::KeyUp, this, [this, list](int keyCode) {
             using namespace platform::keys;

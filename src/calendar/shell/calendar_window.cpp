@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "platform/text/months.h"
-#include "platform/screen/shell/colour.h"
 #include "platform/keys/shell/key_codes.h"
-#include "platform/text/shell/text.h"
+#include "platform/screen/shell/colour.h"
 #include "platform/screen/shell/twips.h"
+#include "platform/text/months.h"
+#include "platform/text/shell/text.h"
 #include "ui/shell/control_table.h"
 #include "ui/shell/controls.h"
 

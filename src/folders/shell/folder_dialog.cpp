@@ -3,9 +3,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/text/shell/cp1252_box.h"
 #include "platform/prompts/shell/prompts.h"
 #include "platform/screen/shell/twips.h"
+#include "platform/text/shell/cp1252_box.h"
 #include "ui/shell/control_table.h"
 #include "ui/shell/controls.h"
 

@@ -45,7 +45,7 @@ class BoardPicture;
 // What the game works on; all of it outlives the game.
 struct GameParts {
     ui::MainWindow& window;  // the parent of its message boxes, and the builder of its page
-    ui::ListPanel& lists;  // Outline(4) is the game's song list
+    ui::ListPanel& lists;    // Outline(4) is the game's song list
     ui::PageArea& pages;
     ui::GamePage& page;
     ui::GameSetup& setup;

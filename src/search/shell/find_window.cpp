@@ -12,11 +12,11 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "platform/screen/shell/colour.h"
-#include "platform/text/shell/cp1252_box.h"
 #include "platform/prompts/shell/prompts.h"
-#include "platform/text/shell/text.h"
+#include "platform/screen/shell/colour.h"
 #include "platform/screen/shell/twips.h"
+#include "platform/text/shell/cp1252_box.h"
+#include "platform/text/shell/text.h"
 #include "ui/shell/control_table.h"
 #include "ui/shell/controls.h"
 

@@ -10,8 +10,8 @@
 #include "platform/keys/shell/focus.h"
 #include "platform/screen/shell/pictures.h"
 #include "platform/screen/shell/screen_pixels.h"
-#include "platform/text/shell/text.h"
 #include "platform/screen/shell/twips.h"
+#include "platform/text/shell/text.h"
 
 namespace ui {
 

@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "database/catalogue.h"
+#include "platform/outline/shell/outline_list.h"
 #include "platform/screen/shell/colour.h"
 #include "platform/screen/shell/fonts.h"
-#include "platform/outline/shell/outline_list.h"
 #include "platform/screen/shell/pictures.h"
 #include "platform/screen/shell/twips.h"
 #include "ui/outline_entries.h"

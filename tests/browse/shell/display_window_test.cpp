@@ -9,8 +9,8 @@
 #include "browse/shell/browse_fixture.h"
 #include "database/band.h"
 #include "game/shell/game_show.h"
-#include "platform/text/shell/text.h"
 #include "platform/screen/shell/twips.h"
+#include "platform/text/shell/text.h"
 #include "ui/shell/picture_store.h"
 
 using testing_support::BrowseFixture;

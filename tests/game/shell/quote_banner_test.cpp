@@ -8,9 +8,9 @@
 
 #include "database/catalogue.h"
 #include "game/quote_lines.h"
+#include "platform/screen/shell/twips.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/shell/text.h"
-#include "platform/screen/shell/twips.h"
 #include "support/shell/program_fixture.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_menus.h"

@@ -249,7 +249,8 @@ TEST_F(SessionEndWithSound, TheProgramEndsInOrderWhileItsSoundPlays) {
         tavro.waitForFinished();
         GTEST_SKIP() << "the start-up sound did not play through this sound server";
     }
-    ASSERT_TRUE(testing_support::catches(tavro.processId(), SIGTERM)) << "the program never got going";
+    ASSERT_TRUE(testing_support::catches(tavro.processId(), SIGTERM))
+        << "the program never got going";
     ASSERT_EQ(::kill(static_cast<pid_t>(tavro.processId()), SIGTERM), 0);
     ASSERT_TRUE(tavro.waitForFinished(20000));
     EXPECT_EQ(tavro.exitStatus(), QProcess::NormalExit);

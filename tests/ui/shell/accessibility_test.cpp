@@ -284,8 +284,8 @@ TEST_F(Accessibility, TheFocusChainFollowsTheLayoutTable) {
     showEntry(1, 0);
     ASSERT_TRUE(list(1).hasFocus());
     const ui::AlbumPage& album = c().album;
-    const QList<QWidget*> albumOrder = {album.UKDate,     album.USDate, album.UKChart,
-                                        album.USChart,    album.JapanChart, album.OzChart,
+    const QList<QWidget*> albumOrder = {album.UKDate,    album.USDate,     album.UKChart,
+                                        album.USChart,   album.JapanChart, album.OzChart,
                                         album.AlbumText, &list(1)};
     for (QWidget* next : albumOrder) {
         press(Qt::Key_Tab, Qt::NoModifier);

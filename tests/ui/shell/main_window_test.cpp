@@ -18,8 +18,8 @@
 #include "game/shell/game_show.h"
 #include "platform/help/shell/help_viewer.h"
 #include "platform/outline/shell/outline_list.h"
-#include "platform/text/shell/text.h"
 #include "platform/screen/shell/twips.h"
+#include "platform/text/shell/text.h"
 #include "support/shell/program_fixture.h"
 #include "ui/shell/controls.h"
 

@@ -42,7 +42,7 @@ class MarkAccessible : public AccessiblePart {
     }
     QAccessible::Role role() const override {
         return isValid() && mark().kind == HelpText::Mark::Kind::Link ? QAccessible::Link
-                                                                       : QAccessible::Heading;
+                                                                      : QAccessible::Heading;
     }
     QAccessible::State liveState() const override {
         QAccessible::State state;
@@ -115,9 +115,7 @@ class HelpTextAccessible : public QAccessibleWidget, public QAccessibleTextInter
         range.setPosition(std::clamp(end, 0, characterCount()), QTextCursor::KeepAnchor);
         return range.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     }
-    QString text(QAccessible::Text kind) const override {
-        return QAccessibleWidget::text(kind);
-    }
+    QString text(QAccessible::Text kind) const override { return QAccessibleWidget::text(kind); }
     void setText(QAccessible::Text, const QString&) override {}
 
     int cursorPosition() const override { return help()->textCursor().position(); }
@@ -275,8 +273,8 @@ void HelpText::caretMoved() {
             caret.block().position() == mark.start)
             chosen = k;
     }
-    const bool heading = chosen >= 0 && all[static_cast<size_t>(chosen)].kind ==
-                                            Mark::Kind::Heading;
+    const bool heading =
+        chosen >= 0 && all[static_cast<size_t>(chosen)].kind == Mark::Kind::Heading;
     // A heading is told once as the caret comes to it, not for every step along it.
     if (heading && chosen == m_lastHeading) return;
     m_lastHeading = heading ? chosen : -1;

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "platform/files/regular_file.h"
-#include "platform/screen/shell/colour.h"
 #include "platform/help/shell/help_text.h"
+#include "platform/screen/shell/colour.h"
 
 namespace platform {
 

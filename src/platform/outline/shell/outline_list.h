@@ -26,8 +26,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/outline/outline_model.h"
 #include "platform/access/shell/accessible_parts.h"
+#include "platform/outline/outline_model.h"
 #include "platform/screen/shell/screen_picture.h"
 
 namespace platform {

@@ -16,7 +16,7 @@ constexpr std::array<char16_t, 256> kDecoded = [] {
     std::array<char16_t, 256> table{};
     for (int c = 0; c < 256; ++c)
         table[c] = c >= 0x80 && c < 0xA0 && kHighControls[c - 0x80] ? kHighControls[c - 0x80]
-                                                                      : char16_t(c);
+                                                                    : char16_t(c);
     return table;
 }();
 

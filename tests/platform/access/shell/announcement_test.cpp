@@ -16,8 +16,8 @@ TEST(Announcement, ComesIntoSightAsANotificationNamedByItsText) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     testing_support::AccessibilityEvents events;
-    for (const QString& text : {QStringLiteral("Song: Seven Bells"), QStringLiteral("again"),
-                                QStringLiteral("again")})
+    for (const QString& text :
+         {QStringLiteral("Song: Seven Bells"), QStringLiteral("again"), QStringLiteral("again")})
         platform::announce(window, text);
 
     platform::Announcement& said = platform::Announcement::of(window);

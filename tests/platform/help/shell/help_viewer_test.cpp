@@ -46,7 +46,8 @@ class HelpViewerKeys : public testing::Test {
 TEST_F(HelpViewerKeys, EscAndCtrlWCloseIt) {
     press(Qt::Key_Escape);
     EXPECT_FALSE(viewer.isVisible());
-    viewer.showContents(QFile::encodeName(file).toStdString());  // as Help > Contents opens it again
+    viewer.showContents(
+        QFile::encodeName(file).toStdString());  // as Help > Contents opens it again
     ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
     press(Qt::Key_W, Qt::ControlModifier);
     EXPECT_FALSE(viewer.isVisible());
@@ -168,8 +169,8 @@ TEST_F(HelpViewerReader, HeadingsAndLinksArePartsOfItTheReaderIsTakenTo) {
                      .arg(part->role() == QAccessible::Heading ? "heading" : "link",
                           part->text(QAccessible::Name), part->text(QAccessible::Description));
     }
-    EXPECT_EQ(parts, QStringList({"heading Contents level 1", "link the lists ",
-                                  "heading Lists level 2"}));
+    EXPECT_EQ(parts, QStringList(
+                         {"heading Contents level 1", "link the lists ", "heading Lists level 2"}));
 
     // Tab chooses the link and the reader is told of it; Enter takes the caret to its
     // target, a heading, which the reader is told of after the line.
